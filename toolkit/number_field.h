@@ -1,0 +1,19 @@
+#pragma once
+// The number field: a single-line edit that selects all of its text when the
+// focus comes from another control of the window (Tab, Shift+Tab, a command),
+// but not on a mouse click or when the whole window is activated again.
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+class NumberField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberField(QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+}  // namespace toolkit

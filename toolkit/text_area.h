@@ -1,0 +1,36 @@
+#pragma once
+// The text area: a word-wrapping plain-text edit with a line list, a selection
+// counted with each line break as the two characters CR LF, and a capacity.
+
+#include <QPlainTextEdit>
+
+namespace toolkit {
+
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    // Most bytes the text may take with line breaks as CR LF: what a file may hold to be opened again.
+    static constexpr int Capacity = 32758;
+
+    explicit TextArea(QWidget *parent = nullptr);
+
+    // Adds a line at the end of the line list; afterwards nothing is selected and
+    // the caret stands at the end. Raises Error("Kann Zeile nicht einfügen") when
+    // the line does not fit in full.
+    void AddLine(const QString &line);
+
+    // The whole text with line breaks as "\r\n", and its length in characters.
+    QString Text() const;
+    int TextLength() const;
+    // Replaces the whole text (line breaks "\r\n", "\r" or "\n"); raises Error when it does not fit.
+    void SetText(const QString &text);
+
+    // Selection start and length in characters, each line break counting as two.
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int start);   // moves the caret there, nothing selected
+    void SetSelLength(int length); // selects from SelStart() on
+    QString SelText() const;       // the selection with line breaks as "\r\n"
+};
+
+}  // namespace toolkit
