@@ -1,16 +1,13 @@
-// zahlwort: writes the numbers given as arguments in German words.
+// zahlwort: writes whole numbers of up to 60 digits in German words.
+#include <csignal>
 #include <cstdio>
-#include <string>
 
-#include "number_words.h"
+#include "zahlwort.h"
 
 int main(int argc, char **argv) {
-    number::WordingState state;
-    for (int i = 1; i < argc; ++i) {
-        number::NumberToWords(state, argv[i], [](const std::string &line) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
-        });
-    }
-    return 0;
+    // A closed pipe shows up as EPIPE on writing, and the filter ends quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    return cli::RunZahlwort(argc, argv, stdin, stdout, stderr);
 }

@@ -1,0 +1,149 @@
+// Runs the built zahlwort binary with arguments and standard input.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    std::array<char, 65536> chunk;
+    ssize_t n;
+    while ((n = read(fd, chunk.data(), chunk.size())) > 0) text.append(chunk.data(), n);
+    return text;
+}
+
+std::string TempFile(const std::string &content) {
+    char name[] = "/tmp/zahlwort_test_XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    close(fd);
+    return name;
+}
+
+// Runs zahlwort with args and the given standard input; output goes to files, read afterwards.
+Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
+    const std::string inName = TempFile(input), outName = TempFile(""), errName = TempFile("");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inName.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_TRUNC, 0);
+    args.insert(args.begin(), ZAHLWORT);
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    Result run;
+    EXPECT_EQ(posix_spawn(&pid, ZAHLWORT, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    for (auto [name, text] : {std::pair{&outName, &run.out}, std::pair{&errName, &run.err}}) {
+        const int fd = open(name->c_str(), O_RDONLY);
+        *text = ReadAll(fd);
+        close(fd);
+    }
+    for (const auto &name : {inName, outName, errName}) unlink(name.c_str());
+    return run;
+}
+
+TEST(Zahlwort, ConvertsEachArgument) {
+    const Result run = Zahlwort({"12'003'123'011", "1000", "abc"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\n"
+              "eintausend \n"
+              "ungültige Zahl\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Zahlwort, ConvertsEachLineOfStandardInput) {
+    const Result run = Zahlwort({}, "1\r\n2\n\n101000");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "eins\nzwei\nungültige Zahl\neinhunderteintausend \n");
+}
+
+TEST(Zahlwort, EchoesEachTextBeforeItsWording) {
+    const Result run = Zahlwort({"--echo"}, "-5\nzw\xF6lf 12\n");
+    EXPECT_EQ(run.out, "-5\nfünf\nzwölf 12\nzwölf\n");
+}
+
+TEST(Zahlwort, PrintsEveryLineOfALongWording) {
+    const Result run = Zahlwort({"-e", std::string(60, '9')});
+    int lines = 0;
+    for (const char c : run.out) lines += c == '\n';
+    EXPECT_EQ(lines, 5);
+}
+
+TEST(Zahlwort, DoubleDashEndsTheOptions) {
+    EXPECT_EQ(Zahlwort({"--", "-5"}).out, "fünf\n");
+}
+
+TEST(Zahlwort, RandomGivesTheSameSamplesAfterEveryStart) {
+    const Result run = Zahlwort({"--random", "5"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "20\n2594031\n30370300035\n26571826676\n302\n");
+    EXPECT_EQ(Zahlwort({"-r", "5"}).out, run.out);
+}
+
+TEST(Zahlwort, WrongUseExitsWithStatus2AndAGermanMessage) {
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"-5"}, {"--bogus"}, {"--random", "x"}, {"--random", "-1"}, {"--random"}}) {
+        const Result run = Zahlwort(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("zahlwort --help"), std::string::npos) << run.err;
+    }
+}
+
+TEST(Zahlwort, HelpAndVersionAreGerman) {
+    const Result help = Zahlwort({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Aufruf: zahlwort"), std::string::npos);
+    EXPECT_EQ(Zahlwort({"--version"}).out.rfind("zahlwort ", 0), 0u);
+}
+
+TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
+    std::string input;
+    for (int i = 0; i < 200000; ++i) input += "123456789\n";
+    const std::string inName = TempFile(input);
+    const std::string command = std::string("set -o pipefail; ") + ZAHLWORT + " < " + inName + " | head -1";
+    FILE *pipe = popen(("bash -c '" + command + "' 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    const std::string out = ReadAll(fileno(pipe));
+    const int status = pclose(pipe);
+    unlink(inName.c_str());
+    EXPECT_EQ(out, "einhundertdreiundzwanzig Millionen vierhundertsechsundfünfzigtausend siebenhundertneunundachtzig\n");
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Zahlwort, ReportsAFullDisk) {
+    FILE *pipe = popen((std::string(ZAHLWORT) + " 1 2>&1 >/dev/full; echo $?").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    const std::string out = ReadAll(fileno(pipe));
+    pclose(pipe);
+    EXPECT_NE(out.find("Schreibfehler"), std::string::npos) << out;
+    EXPECT_TRUE(out.ends_with("1\n")) << out;
+}
+
+}  // namespace
