@@ -1,0 +1,39 @@
+#!/bin/bash
+# Installs the Debian packages that Belvrano needs, only those not yet installed.
+#   install-deps.sh build   what building and running the program needs
+#   install-deps.sh test    that, plus what the tests need (X server, window
+#                           manager, clipboard tool, print server)
+set -euo pipefail
+
+build_packages=(
+  build-essential cmake ninja-build git
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
+  fonts-liberation
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth openbox xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick poppler-utils
+  cups cups-client printer-driver-cups-pdf
+)
+
+case "${1:-build}" in
+  build) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "Aufruf: $0 [build|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+echo "Installiere: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

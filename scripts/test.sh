@@ -1,0 +1,28 @@
+#!/bin/bash
+# Installs what the tests need, builds the program and its tests twice and runs
+# every test in both builds:
+#   build-test      warnings as errors
+#   build-sanitize  warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh test
+
+jobs=$(nproc)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+unset DISPLAY  # every test that needs an X server starts its own
+
+run_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DBELVRANO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+run_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBELVRANO_SANITIZE=ON
+echo "Alle Tests bestanden."
