@@ -179,7 +179,7 @@ TEST(NumberToWords, LinesBreakOnlyBetweenPieces) {
 }
 
 TEST(NumberToWords, SetsGroupWordedOnlyWhenItWordsGroups) {
-    for (const char *text : {"abc", "0", std::string(61, '1').c_str()}) {
+    for (const std::string &text : {std::string("abc"), std::string("0"), std::string(61, '1')}) {
         number::WordingState state;
         number::NumberToWords(state, text, [](const std::string &) {});
         EXPECT_FALSE(state.GroupWorded) << text;
