@@ -51,7 +51,7 @@ public:
     explicit Output(std::FILE *out) : out_(out) {}
 
     void Line(std::string_view text) {
-        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fputc('\n', out_) == EOF) {
+        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size() || putc_unlocked('\n', out_) == EOF) {
             throw WriteFailed{errno};
         }
     }
@@ -71,7 +71,12 @@ public:
     Converter(Output &output, bool echo) : output_(output), echo_(echo) {}
 
     void Convert(std::string_view bytes) {
-        const std::string text = ToUtf8(bytes);
+        std::string converted;
+        std::string_view text = bytes;
+        if (!IsValidUtf8(bytes)) {
+            converted = ToUtf8(bytes);
+            text = converted;
+        }
         if (echo_) {
             output_.Line(text);
         }

@@ -76,7 +76,7 @@ constexpr std::string_view EndMark = "\x1A";
 // between pieces, and hands each finished line to the sink.
 class LineBuffer {
 public:
-    explicit LineBuffer(const LineSink &sink) : sink_(sink) {}
+    explicit LineBuffer(const LineSink &sink) : sink_(sink) { text_.reserve(4 * MaxLineLength); }
 
     void AddPiece(std::string_view piece) {
         if (piece == EndMark) {
@@ -93,10 +93,9 @@ public:
 
 private:
     void Flush() {
-        std::string line;
-        line.swap(text_);
+        sink_(text_);
+        text_.clear();
         length_ = 0;
-        sink_(line);
     }
 
     const LineSink &sink_;
@@ -104,20 +103,71 @@ private:
     int length_ = 0;
 };
 
-// The words of a group above the units. A value of 1 takes "ein" or "eine"; a
-// value ending in 01 ends with that word too ("einhunderteintausend",
+// A text of fixed capacity on the stack, for the digits and the words of one group.
+template <std::size_t Capacity>
+class ShortText {
+public:
+    void operator+=(std::string_view part) {
+        part.copy(data_.data() + size_, part.size());
+        size_ += part.size();
+    }
+    void operator+=(char c) { data_[size_++] = c; }
+    void resize(std::size_t size) { size_ = size; }
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view view() const { return {data_.data(), size_}; }
+
+private:
+    std::array<char, Capacity> data_;
+    std::size_t size_ = 0;
+};
+
+// Longest group wording in bytes ("siebenhundertsiebenundzwanzig" and its kin, "ü" and "ß" taking two).
+using GroupText = ShortText<48>;
+
+// Appends the words of a value from 0 to 999 to out.
+template <class Text>
+void AppendHundreds(Text &out, int value) {
+    if (value >= 100 && value <= 199) {
+        out += "ein";
+        out += HundredWord;
+    } else if (value >= 200) {
+        out += UnitWords[value / 100];
+        out += HundredWord;
+    }
+    const int r = value % 100;
+    if (r < 20) {
+        out += UnitWords[r];
+        return;
+    }
+    const int u = r % 10;
+    if (u == 1) {
+        out += "ein";
+    } else if (u != 0) {
+        out += UnitWords[u];
+    }
+    if (u != 0) {
+        out += "und";
+    }
+    out += TenWords[r / 10];
+}
+
+// The words of a group above the units into out. A value of 1 takes "ein" or
+// "eine"; a value ending in 01 ends with that word too ("einhunderteintausend",
 // "zweihunderteine Millionen").
-std::string GroupWords(WordingState &state, int16_t value, int index) {
+void AppendGroupWords(GroupText &out, WordingState &state, int16_t value, int index) {
     const std::string_view one = index == 1 ? "ein" : "eine";
     if (value == 1) {
-        return std::string(one);
+        out += one;
+        return;
     }
-    std::string words = HundredsToWords(state, value);
+    state.GroupWorded = true;
+    AppendHundreds(out, value);
     if (value % 100 == 1) {
-        words.resize(words.size() - std::string_view("eins").size());
-        words += one;
+        out.resize(out.size() - std::string_view("eins").size());
+        out += one;
     }
-    return words;
 }
 
 }  // namespace
@@ -139,28 +189,7 @@ std::string HundredsToWords(WordingState &state, int16_t value) {
         return "ERROR";
     }
     std::string result;
-    if (value >= 100 && value <= 199) {
-        result = "ein";
-        result += HundredWord;
-    } else if (value >= 200) {
-        result = UnitWords[value / 100];
-        result += HundredWord;
-    }
-    const int r = value % 100;
-    if (r < 20) {
-        result += UnitWords[r];
-        return result;
-    }
-    const int u = r % 10;
-    if (u == 1) {
-        result += "ein";
-    } else if (u != 0) {
-        result += UnitWords[u];
-    }
-    if (u != 0) {
-        result += "und";
-    }
-    result += TenWords[r / 10];
+    AppendHundreds(result, value);
     return result;
 }
 
@@ -173,7 +202,7 @@ int16_t DigitsToValue(std::string_view digits) {
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
-    std::string digits;
+    ShortText<MaxDigits + 2> digits;
     bool tooMany = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
@@ -190,18 +219,25 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
         buffer.AddPiece("ungültige Zahl");
     } else if (tooMany) {
         buffer.AddPiece("zu große Zahl");
-    } else if (digits == "0") {
+    } else if (digits.view() == "0") {
         buffer.AddPiece("null");
     } else {
-        digits.insert(0, (3 - digits.size() % 3) % 3, '0');
-        for (std::size_t at = 0; at < digits.size(); at += 3) {
-            const int16_t v = DigitsToValue(std::string_view(digits).substr(at, 3));
-            const int k = static_cast<int>((digits.size() - at - 1) / 3);
+        // Fill up with leading zeros to whole groups of three.
+        ShortText<MaxDigits + 2> padded;
+        for (std::size_t i = digits.size(); i % 3 != 0; ++i) padded += '0';
+        padded += digits.view();
+        GroupText words;
+        for (std::size_t at = 0; at < padded.size(); at += 3) {
+            const int16_t v = DigitsToValue(padded.view().substr(at, 3));
+            const int k = static_cast<int>((padded.size() - at - 1) / 3);
+            words.clear();
             if (k == 0) {
-                buffer.AddPiece(HundredsToWords(state, v));
+                state.GroupWorded = true;
+                AppendHundreds(words, v);
             } else if (v != 0) {
-                buffer.AddPiece(GroupWords(state, v, k));
+                AppendGroupWords(words, state, v, k);
             }
+            buffer.AddPiece(words.view());
             if (v == 1) {
                 buffer.AddPiece(ScaleSingular[k]);
             } else if (v >= 2) {
