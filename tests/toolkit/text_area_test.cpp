@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -49,6 +50,13 @@ protected:
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, &area, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void commitInput(const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&area, &event);
     }
 
     void pasteText(const QString &text)
@@ -226,6 +234,8 @@ TEST_F(TextAreaTest, PastingBeyondTheCapacityIsRefusedWhole)
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
     EXPECT_TRUE(area.Text().startsWith(QStringLiteral("xxx")));
     EXPECT_EQ(area.SelLength(), 3);
+    commitInput(QStringLiteral("abcd"));
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("xxx")));
     pasteText(QStringLiteral("abc"));
     EXPECT_TRUE(area.Text().startsWith(QStringLiteral("abcx")));
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
@@ -237,7 +247,8 @@ TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
     area.SetSelStart(area.TextLength());
     typeText(QString::fromUtf8("ü\u03a9"));
     pasteText(QString::fromUtf8("\u4e2d\r\nß\U0001F600"));
-    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?"));
+    commitInput(QString::fromUtf8("\u00e9\u0107"));
+    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?é?"));
     area.SetText(QString::fromUtf8("\u2028x\u2029"));
     EXPECT_EQ(area.Text(), QStringLiteral("?x?"));
 }
