@@ -4,6 +4,7 @@
 #include "error.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -58,12 +59,29 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control of the window, as in a dialog.
     setTabChangesFocus(true);
-    // The selection looks the same when the focus is elsewhere.
+    keepSelectionVisible();
+}
+
+void TextArea::keepSelectionVisible()
+{
     QPalette pal = palette();
-    pal.setBrush(QPalette::Inactive, QPalette::Highlight, pal.brush(QPalette::Active, QPalette::Highlight));
-    pal.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.brush(QPalette::Active, QPalette::HighlightedText));
-    setPalette(pal);
+    bool changed = false;
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        if (pal.brush(QPalette::Inactive, role) != pal.brush(QPalette::Active, role)) {
+            pal.setBrush(QPalette::Inactive, role, pal.brush(QPalette::Active, role));
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(pal);
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // A palette set later (text colour, style) must not hide the selection again.
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectionVisible();
 }
 
 void TextArea::AddLine(const QString &line)

@@ -42,6 +42,7 @@ public:
     QString SelText() const;       // the selection with line breaks as "\r\n"
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -49,6 +50,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // Gives the selection the same colours with and without the focus.
+    void keepSelectionVisible();
     // Length with CR LF breaks of the text once the selection is replaced by `inserted` characters.
     int lengthAfterReplacing(int inserted) const;
     // Position with CR LF breaks of a position in the document, and back.

@@ -261,8 +261,19 @@ TEST_F(TextAreaTest, WrapsAtTheRightEdgeWithAVerticalScrollBarOnly)
     area.AddLine(QString(1000, QLatin1Char('w')));
     EXPECT_EQ(area.document()->blockCount(), 2);
     EXPECT_GT(area.document()->firstBlock().layout()->lineCount(), 1);
+}
+
+TEST_F(TextAreaTest, SelectionKeepsItsColoursWithoutTheFocus)
+{
+    QPalette black;
+    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+    area.setPalette(black);  // as a window sets a text colour
     const QPalette pal = area.palette();
+    EXPECT_EQ(pal.color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::HighlightedText),
+              pal.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 }  // namespace
