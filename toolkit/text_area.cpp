@@ -4,6 +4,7 @@
 #include "error.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -238,6 +239,21 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     cursor.insertText(inserted);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    // Moving text within the area frees its room first; anything else must fit as
+    // it is, or the drop is refused, so that the source keeps what it offered.
+    const bool moveWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
+    const QMimeData *data = event->mimeData();
+    if (!moveWithin && !isReadOnly() && data != nullptr && data->hasText()
+        && TextLength() + crLfLength(incoming(data->text())) > Capacity) {
+        refuse();
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 QMimeData *TextArea::createMimeDataFromSelection() const

@@ -241,6 +241,33 @@ TEST_F(TextAreaTest, PastingBeyondTheCapacityIsRefusedWhole)
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
 }
 
+// Drop events reach a widget only through a drag of the platform, which the
+// offscreen platform lacks: the test hands them to the handler itself.
+class DropTarget : public TextArea {
+public:
+    using TextArea::dropEvent;
+};
+
+TEST(TextAreaDrop, DropBeyondTheCapacityIsRefusedSoTheSourceKeepsIt)
+{
+    DropTarget area;
+    area.SetText(QString(TextArea::Capacity - 3, QLatin1Char('x')));
+    QMimeData data;
+    const auto drop = [&area, &data](const QString &text) {
+        data.setText(text);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(Qt::MoveAction);
+        event.setAccepted(false);
+        area.dropEvent(&event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop(QStringLiteral("abcd")));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity - 3);
+    EXPECT_TRUE(drop(QString::fromUtf8("a\u0416c")));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("a?c")));
+}
+
 TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
 {
     area.AddLine(QString::fromUtf8("a\u0416€"));
