@@ -11,6 +11,8 @@
 # when the script exits, in reverse order of start.  No helper sleeps blindly:
 # each polls with a bound and fails the test when the bound is reached.
 # Bounds are in seconds; DESKTOP_TIMEOUT (default 20) is the default bound.
+# A failing helper ends the whole test with exit code 1, also when it runs in
+# a command substitution such as W=$(desktop_wait_window ...).
 
 set -u
 
@@ -20,10 +22,15 @@ DESKTOP_XVFB_PID=""
 DESKTOP_WM_PID=""
 _desktop_pids=()        # processes to stop at exit (in start order)
 _desktop_cleanups=()    # commands to run at exit (in registration order)
+DESKTOP_MAIN_PID=$$     # the test script itself (helpers may run in subshells)
 
 # desktop_fail MESSAGE...: report a failure on stderr and end the test with 1.
 desktop_fail() {
     echo "FAIL: $*" >&2
+    # Called inside $(...) the exit would end only the subshell: end the test itself.
+    if [[ $BASHPID != "$DESKTOP_MAIN_PID" ]]; then
+        kill -USR1 "$DESKTOP_MAIN_PID"
+    fi
     exit 1
 }
 
@@ -102,6 +109,7 @@ desktop_stop() {
 trap desktop_stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+trap 'exit 1' USR1      # a helper failed inside a subshell
 
 # _desktop_start_xvfb: start Xvfb on a display number it finds free itself
 # (-displayfd takes the first display without a lock file) and wait until it answers.
@@ -198,7 +206,7 @@ desktop_keyboard_de() {
 # matches the regular expression NAME (of process PID, if given).
 _desktop_find_window() {
     if [[ -n ${2:-} ]]; then
-        xdotool search --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -1
+        xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -1
     else
         xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
     fi
@@ -274,7 +282,7 @@ desktop_pointer_away() {
 # (menus, tool tips).
 desktop_popups() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$1" '' 2>/dev/null); do
+    for w in $(xdotool search --all --onlyvisible --pid "$1" --name '' 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$w"
     done
 }
