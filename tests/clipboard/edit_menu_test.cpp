@@ -169,12 +169,14 @@ TEST_P(EditShortcutsTest, RefreshThatFindsNoSelectionCopiesNothing) {
     SelectInTextArea(5, 4);
     clipboard::BearbeitenClick(w.parts);
     SelectInTextArea(0, 0);
-    w.parts.MaskEdit1->deselect();
+    w.parts.MaskEdit1->setSelection(4, 3);
     OfferText(QStringLiteral("fremd"));
     Press(Qt::Key_C);
-    EXPECT_EQ(Clip()->text(), QStringLiteral("fremd"));
+    // Nothing from the text area; the key went on to the focused control.
+    EXPECT_EQ(Clip()->text(), GetParam() ? QStringLiteral("456") : QStringLiteral("fremd"));
     EXPECT_FALSE(w.parts.BearbeitenKopieren->isEnabled());
     EXPECT_FALSE(w.parts.ClipboardChanged);
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, EditShortcutsTest, testing::Bool(),
