@@ -99,6 +99,14 @@ TEST_F(BoxesTest, GuardShowsOtherExceptionsToo)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
+TEST_F(BoxesTest, GuardShowsAnyOtherThrowAsUnknownError)
+{
+    Seen seen;
+    whenBoxOpens(record(seen, QStringLiteral("OK")));
+    toolkit::guarded(&window, [] { throw 42; });
+    EXPECT_EQ(seen.text, QStringLiteral("Unbekannter Fehler."));
+}
+
 TEST_F(BoxesTest, GuardRunsTheHandlerAndShowsNothingWithoutError)
 {
     int runs = 0;
