@@ -211,6 +211,10 @@ _desktop_find_window() {
         xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
     fi
 }
+# desktop_find_window NAME [PID]: print the first visible window matching NAME
+# (empty if there is none); does not wait.
+desktop_find_window() { _desktop_find_window "$@"; }
+
 _desktop_window_found() {
     _desktop_found=$(_desktop_find_window "$@")
     [[ -n $_desktop_found ]]
