@@ -1,0 +1,193 @@
+#include "clipboard/auto_exchange.h"
+
+#include "clipboard/clipboard_transfer.h"
+#include "clipboard/settings.h"
+#include "toolkit/error.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QToolButton>
+#include <QWidget>
+
+namespace clipboard {
+namespace {
+
+constexpr Qt::KeyboardModifiers kShiftAltCtrl = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+
+}  // namespace
+
+void Init(toolkit::WindowParts &parts) {
+    UpdateToClipboardButton(parts);
+    ReadClipboardSettings(parts);
+}
+
+void UpdateToClipboardButton(toolkit::WindowParts &parts) {
+    parts.ToClipBoardButton->setEnabled(!parts.AutoSave->isChecked());
+    parts.BearbeitenToClipboard->setEnabled(parts.ToClipBoardButton->isEnabled());
+    parts.ToClipBoardButton->setToolTip(parts.ToClipBoardButton->isEnabled() ? kCopyHintEnabled : kCopyHintDisabled);
+}
+
+void AutoSaveClick(toolkit::WindowParts &parts) {
+    UpdateToClipboardButton(parts);
+}
+
+void FormPaint(toolkit::WindowParts &parts) {
+    if (parts.FirstPaint) {
+        parts.FirstPaint = false;
+    } else if (parts.AutoLoad->isChecked() && !parts.AutoLoadDone) {
+        parts.Memo1->clear();
+        LoadNumberFromClipboard(parts);
+        parts.AutoLoadDone = true;
+    }
+    RefreshLoadControls(parts);
+}
+
+void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers modifiers) {
+    if (key != Qt::Key_Tab || (modifiers & kShiftAltCtrl) != Qt::AltModifier)
+        return;
+    if (parts.AutoSave->isChecked())
+        CopyTextToClipboard(parts);
+    parts.AutoLoadDone = false;
+}
+
+AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent) : QObject(parent), parts_(parts) {
+    qApp->installEventFilter(this);
+}
+
+AutoExchange::~AutoExchange() {
+    qApp->removeEventFilter(this);
+}
+
+bool AutoExchange::isMainWindowWidget(QObject *object) const {
+    return object->isWidgetType() && static_cast<QWidget *>(object)->window() == parts_.Window;
+}
+
+bool AutoExchange::isFirstKeyReceiver(QObject *receiver) const {
+    // A key event travels from the focused control up to the window; count it once, at its first receiver.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() == parts_.Window)
+        return receiver == focus;
+    return receiver == parts_.Window;
+}
+
+bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (isMainWindowWidget(watched)) {
+            if (isFirstKeyReceiver(watched)) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                keyPressed(key->key(), key->modifiers());
+            }
+        } else if (watched->isWidgetType()) {
+            altAlone_ = false;  // a key in another of the program's windows
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // Alt with a menu letter opens the menu without the letter arriving as a key press.
+        if (watched->isWidgetType() && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Alt)
+            altAlone_ = false;
+        break;
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            altAlone_ = false;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        altAlone_ = false;
+        break;
+    case QEvent::WindowActivate:
+        if (watched == parts_.Window)
+            mainWindowActivated();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == parts_.Window)
+            mainWindowDeactivated();
+        break;
+    case QEvent::Show:
+        if (watched == parts_.Window)
+            surfacePending_ = true;
+        break;
+    case QEvent::Paint:
+        if (isMainWindowWidget(watched) &&
+            (surfacePending_ ||
+             (watched == parts_.Window && drawsBareSurface(static_cast<QPaintEvent *>(event)->region()))))
+            surfacePainted();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool AutoExchange::drawsBareSurface(const QRegion &region) const {
+    // A control that repaints over a see-through area makes the window paint behind it;
+    // only a region that reaches the background between the controls is the window's own.
+    QRegion bare = region;
+    for (QObject *child : parts_.Window->children()) {
+        if (child->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(child);
+            if (!widget->isWindow() && widget->isVisible())
+                bare -= widget->geometry();
+        }
+    }
+    return !bare.isEmpty();
+}
+
+void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
+    altAlone_ = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+}
+
+void AutoExchange::mainWindowDeactivated() {
+    // The window manager takes Alt+Tab: Alt alone went down in the main window and
+    // then the program as a whole lost activation (not to one of its own boxes).
+    const bool taskSwitch = altAlone_ && QApplication::activeWindow() == nullptr;
+    altAlone_ = false;
+    if (taskSwitch)
+        toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
+}
+
+void AutoExchange::mainWindowActivated() {
+    // The release of Alt after a task switch never reaches the program.
+    altAlone_ = false;
+    if (!activatedBefore_) {
+        activatedBefore_ = true;
+        return;
+    }
+    // Coming back, the window redraws its own surface, as it would once uncovered.
+    surfacePending_ = true;
+    parts_.Window->update();
+}
+
+void AutoExchange::surfacePainted() {
+    surfacePending_ = false;
+    if (inPaintSteps_) {
+        paintAgain_ = true;
+        return;
+    }
+    if (paintStepsQueued_)
+        return;
+    // The steps may open a message box, so they run after the paint, not inside it.
+    paintStepsQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { runPaintSteps(); }, Qt::QueuedConnection);
+}
+
+void AutoExchange::runPaintSteps() {
+    paintStepsQueued_ = false;
+    inPaintSteps_ = true;
+    do {
+        paintAgain_ = false;
+        toolkit::guarded(parts_.Window, [this] { FormPaint(parts_); });
+    } while (paintAgain_);
+    inPaintSteps_ = false;
+}
+
+}  // namespace clipboard

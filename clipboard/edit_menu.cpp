@@ -1,0 +1,112 @@
+#include "clipboard/edit_menu.h"
+
+#include "clipboard/clipboard_transfer.h"
+#include "toolkit/error.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+namespace clipboard {
+namespace {
+
+constexpr Qt::KeyboardModifiers kShiftAltCtrlMeta =
+    Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+
+void NoteClipboardChange(toolkit::WindowParts &parts) {
+    parts.ClipboardChangedLabel->setText(kClipboardChanged);
+    parts.ClipboardChanged = true;
+}
+
+}  // namespace
+
+void BearbeitenClick(toolkit::WindowParts &parts) {
+    const bool selected = parts.Memo1->SelLength() != 0;
+    parts.BearbeitenAusschneiden->setEnabled(selected);
+    parts.BearbeitenKopieren->setEnabled(selected);
+    parts.BearbeitenEinfuegen->setEnabled(ClipboardHoldsText() && parts.ClipboardChanged);
+}
+
+void BearbeitenAusschneidenClick(toolkit::WindowParts &parts) {
+    if (parts.Memo1->SelLength() == 0)
+        return;
+    parts.Memo1->cut();
+    NoteClipboardChange(parts);
+}
+
+void BearbeitenKopierenClick(toolkit::WindowParts &parts) {
+    if (parts.Memo1->SelLength() == 0)
+        return;
+    parts.Memo1->copy();
+    NoteClipboardChange(parts);
+}
+
+void BearbeitenEinfuegenClick(toolkit::WindowParts &parts) {
+    parts.Memo1->paste();
+}
+
+EditShortcuts::EditShortcuts(toolkit::WindowParts &parts, QObject *parent) : QObject(parent), parts_(parts) {
+    qApp->installEventFilter(this);
+}
+
+EditShortcuts::~EditShortcuts() {
+    qApp->removeEventFilter(this);
+}
+
+bool EditShortcuts::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != parts_.Window)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+
+    if (type == QEvent::KeyPress) {
+        // Qt delivers the key press after an accepted ShortcutOverride; a dispatched shortcut uses it up.
+        if (usedKey_ != 0 && key->key() == usedKey_ &&
+            (key->modifiers() & kShiftAltCtrlMeta) == Qt::ControlModifier) {
+            usedKey_ = 0;
+            key->accept();
+            return true;
+        }
+        usedKey_ = 0;
+        return false;
+    }
+
+    usedKey_ = 0;
+    const bool shortcut = (key->modifiers() & kShiftAltCtrlMeta) == Qt::ControlModifier &&
+                          (key->key() == Qt::Key_X || key->key() == Qt::Key_C || key->key() == Qt::Key_V);
+    if (!shortcut || !dispatch(key->key()))
+        return false;
+    usedKey_ = key->key();
+    key->accept();
+    return true;
+}
+
+bool EditShortcuts::dispatch(int key) {
+    QAction *item = key == Qt::Key_X   ? parts_.BearbeitenAusschneiden
+                    : key == Qt::Key_C ? parts_.BearbeitenKopieren
+                                       : parts_.BearbeitenEinfuegen;
+    if (!item->isEnabled())
+        return false;
+    // As if the menu were opened, then the item chosen, if it is still enabled.
+    toolkit::guarded(parts_.Window, [this] { BearbeitenClick(parts_); });
+    if (!item->isEnabled() || !parts_.Bearbeiten->isEnabled())
+        return false;
+    toolkit::guarded(parts_.Window, [&] {
+        if (key == Qt::Key_X)
+            BearbeitenAusschneidenClick(parts_);
+        else if (key == Qt::Key_C)
+            BearbeitenKopierenClick(parts_);
+        else
+            BearbeitenEinfuegenClick(parts_);
+    });
+    return true;
+}
+
+}  // namespace clipboard

@@ -1,0 +1,315 @@
+// The automatic exchange: the copy controls that follow AutoSave, the state
+// table of the paint and Alt+Tab steps, and the desktop events that drive them.
+
+#include "clipboard/auto_exchange.h"
+#include "clipboard/clipboard_transfer.h"
+#include "test_window.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace clipboard_test;
+
+namespace {
+
+const QString kOwnText = QStringLiteral("12'003'123'011\r\nzwölf Milliarden drei Millionen");
+const QString kOwnCopy = QStringLiteral("12'003'123'011\nzwölf Milliarden drei Millionen");
+const QString kOffered = QStringLiteral("4711");
+
+TEST(UpdateToClipboardButton, FollowsAutoSaveWithHint) {
+    TestWindow w;
+    clipboard::Init(w.parts);  // no settings file beside the test program
+    EXPECT_TRUE(w.parts.AutoSave->isChecked());
+    EXPECT_FALSE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.ToClipBoardButton->isEnabled());
+    EXPECT_FALSE(w.parts.BearbeitenToClipboard->isEnabled());
+    EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(),
+              QStringLiteral("Zum Kopieren in die Zwischenablage\nerst automatisches Speichern abschalten"));
+
+    w.parts.AutoSave->setChecked(false);
+    EXPECT_TRUE(w.parts.ToClipBoardButton->isEnabled());
+    EXPECT_TRUE(w.parts.BearbeitenToClipboard->isEnabled());
+    EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(), QStringLiteral("Text bzw. markierten\n Text in Zwischenablage kopieren"));
+
+    w.parts.AutoSave->setChecked(true);
+    EXPECT_FALSE(w.parts.ToClipBoardButton->isEnabled());
+    EXPECT_FALSE(w.parts.BearbeitenToClipboard->isEnabled());
+    EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(), clipboard::kCopyHintDisabled);
+}
+
+enum class State { Unpainted, Armed, Loaded };
+enum class Event { Paint, AltTab };
+
+struct Transition {
+    const char *name;
+    State from;
+    Event event;
+    bool autoLoad;
+    bool autoSave;
+    State to;
+    bool loads;   // text area emptied, clipboard text in the number field
+    bool copies;  // text area on the clipboard
+};
+
+const Transition kTransitions[] = {
+    {"UnpaintedPaintNeverLoads", State::Unpainted, Event::Paint, true, true, State::Armed, false, false},
+    {"UnpaintedAltTabCopies", State::Unpainted, Event::AltTab, true, true, State::Unpainted, false, true},
+    {"UnpaintedAltTabNoAutoSave", State::Unpainted, Event::AltTab, true, false, State::Unpainted, false, false},
+    {"ArmedPaintLoads", State::Armed, Event::Paint, true, true, State::Loaded, true, false},
+    {"ArmedPaintNoAutoLoad", State::Armed, Event::Paint, false, true, State::Armed, false, false},
+    {"ArmedAltTabCopies", State::Armed, Event::AltTab, true, true, State::Armed, false, true},
+    {"ArmedAltTabNoAutoSave", State::Armed, Event::AltTab, true, false, State::Armed, false, false},
+    {"LoadedPaintDoesNotLoadAgain", State::Loaded, Event::Paint, true, true, State::Loaded, false, false},
+    {"LoadedAltTabCopiesAndRearms", State::Loaded, Event::AltTab, true, true, State::Armed, false, true},
+    {"LoadedAltTabNoAutoSaveRearms", State::Loaded, Event::AltTab, false, false, State::Armed, false, false},
+};
+
+void SetState(toolkit::WindowParts &parts, State s) {
+    parts.FirstPaint = s == State::Unpainted;
+    parts.AutoLoadDone = s == State::Loaded;
+}
+
+State GetState(const toolkit::WindowParts &parts) {
+    EXPECT_FALSE(parts.FirstPaint && parts.AutoLoadDone) << "not a state of the table";
+    return parts.FirstPaint ? State::Unpainted : parts.AutoLoadDone ? State::Loaded : State::Armed;
+}
+
+class StateTableTest : public testing::TestWithParam<Transition> {};
+
+TEST_P(StateTableTest, PaintAndAltTab) {
+    const Transition &t = GetParam();
+    TestWindow w;
+    SetState(w.parts, t.from);
+    w.parts.AutoLoad->setChecked(t.autoLoad);
+    w.parts.AutoSave->setChecked(t.autoSave);
+    w.parts.Memo1->SetText(kOwnText);
+    OfferText(kOffered);
+
+    const auto boxes = AnswerBoxes([&] {
+        if (t.event == Event::Paint)
+            clipboard::FormPaint(w.parts);
+        else
+            clipboard::FormKeyDown(w.parts, Qt::Key_Tab, Qt::AltModifier);
+    });
+
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(GetState(w.parts), t.to);
+    EXPECT_EQ(w.parts.MaskEdit1->text(), t.loads ? kOffered : QStringLiteral("12'003'123'011"));
+    EXPECT_EQ(w.parts.Memo1->Text(), t.loads ? QString() : kOwnText);
+    EXPECT_EQ(Clip()->text(), t.copies ? kOwnCopy : kOffered);
+    const QString label = t.copies  ? QStringLiteral("Text in Zwischenablage kopiert")
+                          : t.loads ? QStringLiteral("   ")
+                                    : QStringLiteral("    ");
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, StateTableTest, testing::ValuesIn(kTransitions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FormKeyDown, OnlyTabWithExactlyAltCounts) {
+    const std::pair<int, Qt::KeyboardModifiers> others[] = {
+        {Qt::Key_Tab, Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_Tab, Qt::AltModifier | Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Alt, Qt::AltModifier},
+        {Qt::Key_D, Qt::AltModifier},
+    };
+    for (const auto &[key, modifiers] : others) {
+        SCOPED_TRACE(key);
+        TestWindow w;
+        SetState(w.parts, State::Loaded);
+        w.parts.Memo1->SetText(kOwnText);
+        OfferText(kOffered);
+        clipboard::FormKeyDown(w.parts, key, modifiers);
+        EXPECT_EQ(GetState(w.parts), State::Loaded);
+        EXPECT_EQ(Clip()->text(), kOffered);
+    }
+}
+
+TEST(FormPaint, AutoLoadWithoutTextEmptiesTextAreaAndReportsOnce) {
+    TestWindow w;
+    SetState(w.parts, State::Armed);
+    w.parts.AutoLoad->setChecked(true);
+    w.parts.Memo1->SetText(kOwnText);
+    OfferNoText();
+    const auto boxes = AnswerBoxes([&] {
+        clipboard::FormPaint(w.parts);
+        clipboard::FormPaint(w.parts);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    EXPECT_TRUE(w.parts.Memo1->Text().isEmpty());
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
+    EXPECT_EQ(GetState(w.parts), State::Loaded);
+}
+
+TEST(FormPaint, EveryPaintRefreshesLoadControls) {
+    TestWindow w;
+    OfferNoText();
+    clipboard::FormPaint(w.parts);  // the first paint too
+    EXPECT_FALSE(w.parts.FromClipBoardButton->isEnabled());
+    EXPECT_FALSE(w.parts.BearbeitenFromClipboard->isEnabled());
+    OfferText(kOffered);
+    clipboard::FormPaint(w.parts);
+    EXPECT_TRUE(w.parts.FromClipBoardButton->isEnabled());
+    EXPECT_TRUE(w.parts.BearbeitenFromClipboard->isEnabled());
+}
+
+// The desktop events, delivered the way Qt delivers them under a window manager.
+class AutoExchangeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        w.parts.AutoLoad->setChecked(true);
+        w.parts.Memo1->SetText(kOwnText);
+        OfferText(kOffered);
+        new clipboard::AutoExchange(w.parts, w.window.get());
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        w.parts.MaskEdit1->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.parts.FirstPaint; }, 2000)) << "the first paint counts";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011")) << "the first paint never loads";
+    }
+
+    void PressAlt() { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Alt, Qt::AltModifier); }
+
+    // Another program becomes active: the program as a whole loses activation.
+    void LeaveToOtherProgram() {
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    void Return() {
+        QApplication::setActiveWindow(w.window.get());
+        w.parts.MaskEdit1->setFocus();
+    }
+
+    // Lets paints and the steps queued after them run.
+    void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    TestWindow w;
+};
+
+TEST_F(AutoExchangeTest, AltThenLossOfActivationIsATaskSwitch) {
+    w.parts.AutoLoadDone = true;
+    PressAlt();
+    LeaveToOtherProgram();
+    EXPECT_EQ(Clip()->text(), kOwnCopy);
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Text in Zwischenablage kopiert"));
+
+    // The control's own repaint while the window is left must not load the copy back.
+    w.parts.MaskEdit1->repaint();
+    Settle();
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
+
+    OfferText(QStringLiteral("815"));
+    Return();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == QStringLiteral("815"); }, 2000))
+        << "returning repaints the window, which loads";
+    EXPECT_TRUE(w.parts.Memo1->Text().isEmpty());
+    EXPECT_TRUE(w.parts.AutoLoadDone);
+
+    OfferText(QStringLiteral("816"));
+    w.window->repaint();
+    Settle();
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("815")) << "a second paint does not load again";
+}
+
+TEST_F(AutoExchangeTest, TabWithAltReachingTheWindowIsATaskSwitch) {
+    w.parts.AutoLoadDone = true;
+    QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(w.parts.MaskEdit1, Qt::Key_Tab, Qt::AltModifier);
+    EXPECT_EQ(Clip()->text(), kOwnCopy);
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+    // The key went on as usual and counted once.
+    LeaveToOtherProgram();
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+}
+
+TEST_F(AutoExchangeTest, OtherWaysOfLeavingNeitherCopyNorRearm) {
+    QWidget ownBox;
+    ownBox.resize(100, 50);
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"mouse", [&] { LeaveToOtherProgram(); }},
+        {"Alt with a menu letter",
+         [&] {
+             PressAlt();
+             QTest::keyPress(w.parts.MaskEdit1, Qt::Key_D, Qt::AltModifier);
+             w.parts.MaskEdit1->setText(QStringLiteral("12'003'123'011"));
+             LeaveToOtherProgram();
+         }},
+        {"Alt then Shift",
+         [&] {
+             PressAlt();
+             QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier);
+             LeaveToOtherProgram();
+         }},
+        {"Alt released",
+         [&] {
+             PressAlt();
+             QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+             LeaveToOtherProgram();
+         }},
+        {"to one of the program's own windows",
+         [&] {
+             PressAlt();
+             QApplication::setActiveWindow(&ownBox);
+             QCoreApplication::processEvents();
+             LeaveToOtherProgram();
+         }},
+    };
+    for (const auto &[name, leave] : ways) {
+        SCOPED_TRACE(name);
+        w.parts.AutoLoadDone = true;
+        w.parts.MaskEdit1->setText(QStringLiteral("12'003'123'011"));
+        OfferText(kOffered);
+        leave();
+        EXPECT_EQ(Clip()->text(), kOffered);
+        EXPECT_TRUE(w.parts.AutoLoadDone);
+        Return();
+        Settle();
+        EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
+    }
+}
+
+TEST_F(AutoExchangeTest, AltHeldBeforeAnEarlierSwitchIsForgottenOnReturn) {
+    w.parts.AutoSave->setChecked(false);
+    PressAlt();
+    LeaveToOtherProgram();  // the release of Alt never arrives
+    Return();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == kOffered; }, 2000));
+    LeaveToOtherProgram();  // left with the mouse this time
+    EXPECT_TRUE(w.parts.AutoLoadDone);
+}
+
+TEST_F(AutoExchangeTest, PaintStepsRunAfterThePaint) {
+    SetState(w.parts, State::Armed);
+    bool loadedInsidePaint = false;
+    struct PaintWatch : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Paint)
+                onPaint();
+            return false;
+        }
+    } watch;
+    watch.onPaint = [&] { loadedInsidePaint |= w.parts.AutoLoadDone; };
+    w.window->installEventFilter(&watch);
+    w.window->repaint();
+    w.window->removeEventFilter(&watch);
+    EXPECT_FALSE(loadedInsidePaint);
+    EXPECT_FALSE(w.parts.AutoLoadDone) << "the steps wait until the paint is over";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.AutoLoadDone; }, 2000));
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#!/bin/bash
+# clipboard_e2e.sh BELVRANO SCENARIO: the clipboard exchange of the real program
+# on Xvfb with openbox, beside a second program's window (xmessage) and with
+# xclip as the other program on the clipboard. The program runs from a folder
+# that holds a copy of it and an ABLAGE.INI, as a user's copy would.
+#
+# Scenarios:
+#   autoload  AUTOLOAD=1: the number offered on the clipboard is loaded once the
+#             About window closes; Alt+Tab away and back loads a newly offered
+#             number and empties the text area; a later repaint loads nothing.
+#   autosave  Default settings (AutoSave checked): convert with the keyboard,
+#             Alt+Tab away: the clipboard holds the echo and the wording lines.
+#   noautosave AUTOSAVE=0: Alt+Tab copies nothing; the copy command is enabled.
+#
+# The number field and the text area are read through the X primary selection
+# (selecting text with the keyboard), which leaves the clipboard alone.
+
+set -u
+BELVRANO=$1
+SCENARIO=$2
+source "$(dirname "$0")/../e2e/desktop.sh"
+desktop_require xclip xmessage
+[[ -x $BELVRANO ]] || desktop_fail "no program at $BELVRANO"
+
+desktop_start
+RUN="$DESKTOP_DIR/run"
+mkdir "$RUN"
+cp "$BELVRANO" "$RUN/belvrano"
+
+# offer TEXT: another program (xclip) offers TEXT on the clipboard until someone else takes it.
+offer() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    desktop_track $!
+    desktop_poll 10 clipboard_is "$1" || desktop_fail "xclip does not offer '$1'"
+}
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [[ $(clipboard_text) == "$1" ]]; }
+primary_text() { xclip -o -selection primary 2>/dev/null; }
+
+# field_is TEXT: select the number field's text with the keyboard; true when it is TEXT.
+field_is() {
+    xdotool key End shift+Home
+    [[ $(primary_text) == "$1" ]]
+}
+expect_field() {
+    desktop_poll "${2:-10}" field_is "$1" || desktop_fail "number field holds '$(primary_text)', not '$1'"
+}
+
+# field_stays TEXT: the number field holds TEXT at every look during two seconds.
+field_stays() {
+    local deadline=$((SECONDS + 2))
+    while ((SECONDS < deadline)); do
+        expect_field "$1" 2
+        sleep 0.1
+    done
+}
+
+# expect_text_area_empty: type a marker into the text area (focus comes back
+# with Shift+Tab thrice: AutoSave, AutoLoad, Memo1), select all; only the marker is there.
+expect_text_area_empty() {
+    xdotool key shift+Tab shift+Tab shift+Tab
+    xdotool type Q
+    xdotool key ctrl+a
+    desktop_poll 10 primary_has_marker || desktop_fail "the text area holds no marker: '$(primary_text)'"
+    [[ $(primary_text) == Q ]] || desktop_fail "the text area was not empty: '$(primary_text)'"
+    xdotool key BackSpace Tab Tab Tab
+}
+primary_has_marker() { [[ $(primary_text) == *Q* ]]; }
+
+# Another program's window, started first, so that Alt+Tab from the program switches to it.
+xmessage -name Nachbar -title Nachbar 'Ein anderes Programm' >/dev/null 2>&1 &
+desktop_track $!
+OTHER=$(desktop_wait_window '^Nachbar$')
+
+# start_program: start the copy in $RUN, close the About window with Enter;
+# afterwards the number field has the focus. Sets PID and W.
+start_program() {
+    (cd "$RUN" && exec ./belvrano) >"$DESKTOP_DIR/belvrano.log" 2>&1 &
+    PID=$!
+    desktop_track "$PID"
+    W=$(desktop_wait_window '^Zahlen in Wortschreibweise$' "$DESKTOP_TIMEOUT" "$PID")
+    local about
+    about=$(desktop_wait_window '^Info zu Belvrano$' "$DESKTOP_TIMEOUT" "$PID")
+    desktop_activate "$about"
+    desktop_pointer_away
+    xdotool key Return
+    desktop_wait_no_window '^Info zu Belvrano$' "$DESKTOP_TIMEOUT" "$PID"
+    desktop_wait_active "$W"
+}
+
+# alt_tab_to WINDOW: press Alt+Tab as a user does; the window manager switches to WINDOW.
+alt_tab_to() {
+    xdotool key alt+Tab
+    desktop_wait_active "$1"
+}
+
+# convert: Tab to "Umwandeln", Enter converts the number field's text; the focus returns to the field.
+convert() {
+    xdotool key Tab Return
+}
+
+WORDING="zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"
+
+case $SCENARIO in
+autoload)
+    printf 'AUTOLOAD=1\r\n' >"$RUN/ABLAGE.INI"
+    offer 4711
+    start_program
+    expect_field 4711
+    desktop_log "loaded after the About window closed"
+
+    convert
+    alt_tab_to "$OTHER"
+    desktop_poll 10 clipboard_is $'4711\nviertausend siebenhundertelf' ||
+        desktop_fail "Alt+Tab did not copy the text area: '$(clipboard_text)'"
+    offer 815
+    alt_tab_to "$W"
+    expect_field 815
+    expect_text_area_empty
+    desktop_log "loaded again after Alt+Tab away and back"
+
+    # Leaving and returning without Alt+Tab repaints the window but loads nothing.
+    offer 999
+    desktop_activate "$OTHER"
+    desktop_activate "$W"
+    field_stays 815
+    ;;
+autosave)
+    offer MARKE
+    start_program
+    expect_field "12'003'123'011"
+    convert
+    alt_tab_to "$OTHER"
+    desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
+        desktop_fail "clipboard after Alt+Tab: '$(clipboard_text)'"
+    ;;
+noautosave)
+    printf 'AUTOSAVE=0\r\n' >"$RUN/ABLAGE.INI"
+    offer MARKE
+    start_program
+    convert
+    alt_tab_to "$OTHER"
+    alt_tab_to "$W"
+    # The keys of the look are handled after the switch and the return.
+    expect_field "12'003'123'011"
+    clipboard_is MARKE || desktop_fail "Alt+Tab copied with AutoSave unchecked: '$(clipboard_text)'"
+    # Edit > "In Zwischenablage kopieren", the last item, is enabled and copies.
+    desktop_pointer_away
+    xdotool key alt+b
+    desktop_wait_popup "$PID"
+    xdotool key Up Return
+    desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
+        desktop_fail "the copy command did not copy: '$(clipboard_text)'"
+    ;;
+*)
+    desktop_fail "unknown scenario '$SCENARIO'"
+    ;;
+esac
+desktop_log "scenario $SCENARIO passed"

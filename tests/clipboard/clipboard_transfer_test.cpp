@@ -1,0 +1,173 @@
+// Copy of the text area to the clipboard, load of the number field from it,
+// the question before a load, the status label and the load controls.
+
+#include "clipboard/clipboard_transfer.h"
+#include "test_window.h"
+
+#include <gtest/gtest.h>
+
+using namespace clipboard_test;
+
+namespace {
+
+struct CopyCase {
+    const char *name;
+    int selStart;
+    int selLength;
+    const char *expectedClipboard;
+    int selStartAfter;
+    int selLengthAfter;
+};
+
+// "12\r\nzwölf\r\nelf": a line break counts as two characters in the selection.
+const CopyCase kCopyCases[] = {
+    {"NothingSelectedCopiesAllAndDeselects", 0, 0, "12\nzwölf\nelf", 0, 0},
+    {"CaretInsideCopiesAllAndLeavesCaretAtStart", 5, 0, "12\nzwölf\nelf", 0, 0},
+    {"WholeTextSelectedByUserIsDeselected", 0, 14, "12\nzwölf\nelf", 0, 0},
+    {"PartKeepsItsSelection", 4, 5, "zwölf", 4, 5},
+    {"PartAcrossLineBreak", 1, 6, "2\nzwö", 1, 6},
+};
+
+class CopyTextToClipboardTest : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyTextToClipboardTest, CopiesSelectionOrWholeText) {
+    const CopyCase &c = GetParam();
+    TestWindow w;
+    w.parts.Memo1->SetText(QStringLiteral("12\r\nzwölf\r\nelf"));
+    w.parts.Memo1->SetSelStart(c.selStart);
+    w.parts.Memo1->SetSelLength(c.selLength);
+    OfferText(QStringLiteral("vorher"));
+    w.parts.ClipboardChanged = true;
+
+    clipboard::CopyTextToClipboard(w.parts);
+
+    EXPECT_EQ(Clip()->text(), QString::fromUtf8(c.expectedClipboard));
+    EXPECT_EQ(w.parts.Memo1->SelStart(), c.selStartAfter);
+    EXPECT_EQ(w.parts.Memo1->SelLength(), c.selLengthAfter);
+    EXPECT_EQ(w.parts.Memo1->Text(), QStringLiteral("12\r\nzwölf\r\nelf"));
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Text in Zwischenablage kopiert"));
+    EXPECT_TRUE(w.parts.ClipboardChanged) << "copying leaves the flag alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, CopyTextToClipboardTest, testing::ValuesIn(kCopyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CopyTextToClipboard, EmptyTextAreaChangesNothing) {
+    TestWindow w;
+    OfferText(QStringLiteral("fremd"));
+    clipboard::CopyTextToClipboard(w.parts);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("fremd"));
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
+}
+
+TEST(ToClipBoardButtonClick, RefreshesLoadControlsFromClipboard) {
+    TestWindow w;
+    OfferNoText();
+    w.parts.FromClipBoardButton->setEnabled(false);
+    w.parts.BearbeitenFromClipboard->setEnabled(false);
+    w.parts.Memo1->AddLine(QStringLiteral("4711"));
+    clipboard::ToClipBoardButtonClick(w.parts);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("4711\n")) << "an added line ends with a line break";
+    EXPECT_TRUE(w.parts.FromClipBoardButton->isEnabled());
+    EXPECT_TRUE(w.parts.BearbeitenFromClipboard->isEnabled());
+
+    TestWindow empty;
+    OfferNoText();
+    clipboard::ToClipBoardButtonClick(empty.parts);
+    EXPECT_FALSE(empty.parts.FromClipBoardButton->isEnabled());
+    EXPECT_FALSE(empty.parts.BearbeitenFromClipboard->isEnabled());
+    EXPECT_EQ(empty.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
+}
+
+// A window in a state that a load must reset: a name, a selection, the flag set.
+void PrepareForLoad(TestWindow &w) {
+    w.parts.Memo1->SetText(QStringLiteral("eins\r\nzwei"));
+    w.parts.Memo1->SetSelStart(2);
+    w.parts.Memo1->SetSelLength(5);
+    w.parts.CurrentFileName = QStringLiteral("/tmp/brief.txt");
+    w.parts.ClipboardChanged = true;
+    w.parts.ClipboardChangedLabel->setText(QStringLiteral("Zwischenablage wurde verändert"));
+}
+
+void ExpectLoaded(const TestWindow &w, const QString &number) {
+    EXPECT_EQ(w.parts.MaskEdit1->text(), number);
+    EXPECT_EQ(w.parts.Memo1->Text(), QStringLiteral("eins\r\nzwei"));
+    EXPECT_EQ(w.parts.Memo1->SelStart(), 0);
+    EXPECT_EQ(w.parts.Memo1->SelLength(), 0);
+    EXPECT_TRUE(w.parts.CurrentFileName.isEmpty());
+    EXPECT_FALSE(w.parts.ClipboardChanged);
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("   "));
+}
+
+void ExpectUntouched(const TestWindow &w, const QString &number) {
+    EXPECT_EQ(w.parts.MaskEdit1->text(), number);
+    EXPECT_EQ(w.parts.Memo1->SelStart(), 2);
+    EXPECT_EQ(w.parts.Memo1->SelLength(), 5);
+    EXPECT_EQ(w.parts.CurrentFileName, QStringLiteral("/tmp/brief.txt"));
+    EXPECT_TRUE(w.parts.ClipboardChanged);
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage wurde verändert"));
+}
+
+TEST(LoadNumberFromClipboard, ReplacesWholeFieldWithClipboardText) {
+    TestWindow w;
+    PrepareForLoad(w);
+    OfferText(QStringLiteral("Summe: 1 234 Fr."));
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    EXPECT_TRUE(boxes.empty());
+    ExpectLoaded(w, QStringLiteral("Summe: 1 234 Fr."));
+}
+
+TEST(LoadNumberFromClipboard, NoTextOnClipboardIsReportedAndChangesNothing) {
+    TestWindow w;
+    PrepareForLoad(w);
+    OfferNoText();
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Mitteilung"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    EXPECT_EQ(boxes[0].buttons.size(), 1u);
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+}
+
+TEST(FromClipBoardButtonClick, EmptyFieldLoadsWithoutAsking) {
+    TestWindow w;
+    PrepareForLoad(w);
+    w.parts.MaskEdit1->clear();
+    OfferText(QStringLiteral("99"));
+    const auto boxes = AnswerBoxes([&] { clipboard::FromClipBoardButtonClick(w.parts); });
+    EXPECT_TRUE(boxes.empty());
+    ExpectLoaded(w, QStringLiteral("99"));
+}
+
+TEST(FromClipBoardButtonClick, AsksBeforeReplacingANumber) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TestWindow w;
+        PrepareForLoad(w);
+        OfferText(QStringLiteral("99"));
+        const auto boxes = AnswerBoxes([&] { clipboard::FromClipBoardButtonClick(w.parts); }, {ok});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Aus Zwischenablage laden"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Die augenblickliche Zahl geht verloren!\nTrotzdem laden?"));
+        EXPECT_EQ(boxes[0].buttons.size(), 2u);
+        if (ok)
+            ExpectLoaded(w, QStringLiteral("99"));
+        else
+            ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+    }
+}
+
+TEST(FromClipBoardButtonClick, AsksFirstThenReportsMissingText) {
+    TestWindow w;
+    PrepareForLoad(w);
+    OfferNoText();
+    w.parts.FromClipBoardButton->setEnabled(true);
+    const auto boxes = AnswerBoxes([&] { clipboard::FromClipBoardButtonClick(w.parts); }, {true, true});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Aus Zwischenablage laden"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+    EXPECT_TRUE(w.parts.FromClipBoardButton->isEnabled()) << "the load controls are not refreshed here";
+}
+
+}  // namespace

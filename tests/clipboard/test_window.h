@@ -1,0 +1,140 @@
+#pragma once
+// A small stand-in for the main window: the controls that the clipboard
+// routines act on, filled into a WindowParts, plus helpers that answer the
+// modal boxes the routines open.
+
+#include "clipboard/auto_exchange.h"
+#include "toolkit/number_field.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace clipboard_test {
+
+struct TestWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    toolkit::WindowParts parts;
+
+    TestWindow() {
+        QWidget *w = window.get();
+        w->setObjectName(QStringLiteral("Form1"));
+        w->resize(632, 434);
+        parts.Window = w;
+        parts.Memo1 = new toolkit::TextArea(w);
+        parts.Memo1->setGeometry(8, 104, 385, 321);
+        parts.MaskEdit1 = new toolkit::NumberField(w);
+        parts.MaskEdit1->setGeometry(72, 64, 553, 25);
+        parts.MaskEdit1->setText(QStringLiteral("12'003'123'011"));
+        parts.AutoLoad = new QCheckBox(QStringLiteral("automatisch laden"), w);
+        parts.AutoLoad->setGeometry(432, 160, 169, 17);
+        parts.AutoSave = new QCheckBox(QStringLiteral("automatisch speichern"), w);
+        parts.AutoSave->setGeometry(432, 184, 177, 17);
+        parts.AutoSave->setChecked(true);
+        parts.ClipboardChangedLabel = new QLabel(QStringLiteral("    "), w);
+        parts.ClipboardChangedLabel->move(376, 16);
+        parts.FromClipBoardButton = new QToolButton(w);
+        parts.FromClipBoardButton->setGeometry(280, 8, 25, 25);
+        parts.FromClipBoardButton->setFocusPolicy(Qt::NoFocus);
+        parts.ToClipBoardButton = new QToolButton(w);
+        parts.ToClipBoardButton->setGeometry(312, 8, 25, 25);
+        parts.ToClipBoardButton->setFocusPolicy(Qt::NoFocus);
+        parts.ToClipBoardButton->setEnabled(false);
+        parts.Bearbeiten = new QMenu(QStringLiteral("&Bearbeiten"), w);
+        parts.BearbeitenAusschneiden = parts.Bearbeiten->addAction(QStringLiteral("&Ausschneiden\tStrg+X"));
+        parts.BearbeitenKopieren = parts.Bearbeiten->addAction(QStringLiteral("&Kopieren\tStrg+C"));
+        parts.BearbeitenEinfuegen = parts.Bearbeiten->addAction(QStringLiteral("&Einfügen\tStrg+V"));
+        parts.Bearbeiten->addSeparator();
+        parts.BearbeitenFromClipboard = parts.Bearbeiten->addAction(QStringLiteral("Aus Zwischenablage einfügen"));
+        parts.BearbeitenToClipboard = parts.Bearbeiten->addAction(QStringLiteral("In Zwischenablage kopieren"));
+        QObject::connect(parts.AutoSave, &QCheckBox::toggled, w, [this] { ++autoSaveClicks; clipboard::AutoSaveClick(parts); });
+    }
+
+    int autoSaveClicks = 0;
+};
+
+inline QClipboard *Clip() {
+    return QGuiApplication::clipboard();
+}
+
+// Puts plain text on the clipboard.
+inline void OfferText(const QString &text) {
+    Clip()->setText(text);
+}
+
+// Leaves the clipboard offering only a picture, no text.
+inline void OfferNoText() {
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+    Clip()->setMimeData(data);
+}
+
+// A modal box as the user saw it.
+struct SeenBox {
+    QString caption;
+    QString text;
+    std::vector<QString> buttons;
+};
+
+// Runs the action; every modal box that opens meanwhile is recorded and then
+// closed with OK (accept) or Cancel, as given by the answers in turn (further boxes get OK).
+inline std::vector<SeenBox> AnswerBoxes(const std::function<void()> &action, std::vector<bool> answers = {}) {
+    std::vector<SeenBox> seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (dialog == nullptr || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        SeenBox box;
+        box.caption = dialog->windowTitle();
+        if (auto *mb = qobject_cast<QMessageBox *>(dialog))
+            box.text = mb->text();
+        QAbstractButton *ok = nullptr;
+        QAbstractButton *cancel = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            box.buttons.push_back(b->text());
+            if (auto *mb = qobject_cast<QMessageBox *>(dialog)) {
+                const auto role = mb->buttonRole(b);
+                if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole)
+                    ok = b;
+                else if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole)
+                    cancel = b;
+            }
+        }
+        const bool answerOk = seen.size() < answers.size() ? answers[seen.size()] : true;
+        seen.push_back(box);
+        QAbstractButton *press = answerOk ? ok : cancel;
+        if (press != nullptr)
+            press->click();
+        else if (answerOk)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    timer.start();
+    action();
+    return seen;
+}
+
+}  // namespace clipboard_test
