@@ -6,6 +6,7 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,7 +60,11 @@ void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
     parts.OpenDialog1 = new QFileDialog(window);
     configure(parts.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
     parts.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    parts.OpenDialog1->setNameFilters(filters(QStringLiteral("Textdatei  (*.txt)")));
+    const QString textFilter = QStringLiteral("Textdatei  (*.txt)");
+    parts.OpenDialog1->setNameFilters(filters(textFilter));
+    // QFileDialog folds the two blanks of the filter's name into one; the list shows them.
+    if (auto *types = parts.OpenDialog1->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        types->setItemText(0, textFilter);
 
     parts.SaveDialog1 = new QFileDialog(window);
     configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
