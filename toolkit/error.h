@@ -16,12 +16,15 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The executable's file name without directory and extension, first letter
-// unchanged and the rest in lower case ("Belvrano" for /usr/bin/belvrano).
+// A file name without directory and extension, first letter unchanged and the
+// rest in lower case ("belvrano" for /usr/bin/belvrano, "Belvrano" for BELVRANO.EXE).
+QString titleFromFilePath(const QString &filePath);
+
+// The application title: titleFromFilePath() of the running executable.
 QString applicationTitle();
 
-// Shows the error box: the message followed by ".", the application title as
-// caption, a stop icon and OK.
+// Shows the application-modal error box: the message followed by ".", the
+// application title as caption, a stop icon and OK.
 void showErrorBox(QWidget *parent, const QString &message);
 
 // Runs a handler; any error it raises ends the handler only and is shown in the error box.

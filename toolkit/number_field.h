@@ -14,6 +14,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // The field had the focus when the window (or a menu) took it away.
+    bool heldFocusWhenLeft_ = false;
 };
 
 }  // namespace toolkit

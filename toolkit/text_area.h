@@ -1,8 +1,17 @@
 #pragma once
 // The text area: a word-wrapping plain-text edit with a line list, a selection
 // counted with each line break as the two characters CR LF, and a capacity.
+//
+// Everything that enters the text (typed, pasted, dropped, set or added) holds
+// only characters of Windows-1252; any other character becomes "?". Other rooms
+// change the text through AddLine, SetText, clear(), cut() and paste() only, so
+// that the capacity holds.
 
 #include <QPlainTextEdit>
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QMimeData;
 
 namespace toolkit {
 
@@ -28,9 +37,23 @@ public:
     // Selection start and length in characters, each line break counting as two.
     int SelStart() const;
     int SelLength() const;
-    void SetSelStart(int start);   // moves the caret there, nothing selected
-    void SetSelLength(int length); // selects from SelStart() on
+    void SetSelStart(int start);   // moves the caret there, nothing selected, caret scrolled into view
+    void SetSelLength(int length); // selects from SelStart() on, caret scrolled into view
     QString SelText() const;       // the selection with line breaks as "\r\n"
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    // Length with CR LF breaks of the text once the selection is replaced by `inserted` characters.
+    int lengthAfterReplacing(int inserted) const;
+    // Position with CR LF breaks of a position in the document, and back.
+    int toCrLf(int position) const;
+    int fromCrLf(int position) const;
 };
 
 }  // namespace toolkit

@@ -1,0 +1,257 @@
+#include "error.h"
+#include "text_area.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using toolkit::TextArea;
+
+const QString kCannotInsert = QString::fromUtf8("Kann Zeile nicht einfügen");
+
+class TextAreaTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        area.resize(385, 321);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        area.activateWindow();
+        area.setFocus();
+    }
+
+    // Replaces the text area's text and puts the caret at its end.
+    void setTextWithCaretAtEnd(const QString &text)
+    {
+        area.SetText(text);
+        area.SetSelStart(area.TextLength());
+    }
+
+    // The error message AddLine raises, or an empty string.
+    QString addLineError(const QString &line)
+    {
+        try {
+            area.AddLine(line);
+        } catch (const toolkit::Error &e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    void typeText(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &area, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void pasteText(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        area.paste();
+    }
+
+    TextArea area;
+};
+
+// Two conversions in a row: each added line is a line of its own, in order.
+TEST_F(TextAreaTest, AddedLinesFollowEachOtherFromAnEmptyArea)
+{
+    area.AddLine(QStringLiteral("12"));
+    area.AddLine(QStringLiteral("zwölf"));
+    area.AddLine(QStringLiteral("00"));
+    area.AddLine(QString());
+    EXPECT_EQ(area.Text(), QString::fromUtf8("12\r\nzwölf\r\n00\r\n\r\n"));
+    area.AddLine(QStringLiteral("x"));
+    EXPECT_EQ(area.Text(), QString::fromUtf8("12\r\nzwölf\r\n00\r\n\r\nx\r\n"));
+}
+
+struct AddCase {
+    const char *name;
+    QString before;
+    QString after;
+};
+
+class TextAreaAddLine : public TextAreaTest, public testing::WithParamInterface<AddCase> {};
+
+// The added line becomes the new last line whatever the text ended with.
+TEST_P(TextAreaAddLine, AddsANewLastLine)
+{
+    area.SetText(GetParam().before);
+    area.AddLine(QStringLiteral("neu"));
+    EXPECT_EQ(area.Text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextAreaAddLine,
+    testing::Values(AddCase{"Empty", QString(), QStringLiteral("neu\r\n")},
+                    AddCase{"EndsWithBreak", QStringLiteral("a\r\nb\r\n"), QStringLiteral("a\r\nb\r\nneu\r\n")},
+                    AddCase{"LastLineWithoutBreak", QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb\r\nneu\r\n")},
+                    AddCase{"OnlyABreak", QStringLiteral("\r\n"), QStringLiteral("\r\nneu\r\n")},
+                    AddCase{"EndsWithEmptyLine", QStringLiteral("a\r\n\r\n"), QStringLiteral("a\r\n\r\nneu\r\n")}),
+    [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TextAreaTest, AddLineLeavesNoSelectionAndTheCaretAtTheEnd)
+{
+    area.SetText(QStringLiteral("eins\r\nzwei\r\n"));
+    area.SetSelStart(2);
+    area.SetSelLength(5);
+    ASSERT_EQ(area.SelLength(), 5);
+    area.AddLine(QStringLiteral("drei"));
+    EXPECT_EQ(area.SelLength(), 0);
+    EXPECT_EQ(area.SelStart(), area.TextLength());
+    EXPECT_EQ(area.TextLength(), 18);
+}
+
+TEST_F(TextAreaTest, SelectionCountsEachLineBreakAsTwo)
+{
+    area.SetText(QStringLiteral("ab\ncd\r\n\ref"));  // three breaks, one empty line
+    EXPECT_EQ(area.Text(), QStringLiteral("ab\r\ncd\r\n\r\nef"));
+    EXPECT_EQ(area.TextLength(), 12);
+
+    area.SetSelStart(4);  // start of "cd"
+    EXPECT_EQ(area.SelStart(), 4);
+    EXPECT_EQ(area.SelLength(), 0);
+    area.SetSelLength(6);  // "cd", two breaks
+    EXPECT_EQ(area.SelText(), QStringLiteral("cd\r\n\r\n"));
+    EXPECT_EQ(area.SelLength(), 6);
+    EXPECT_EQ(area.textCursor().selectedText().size(), 4);
+
+    area.selectAll();
+    EXPECT_EQ(area.SelStart(), 0);
+    EXPECT_EQ(area.SelLength(), area.TextLength());
+    EXPECT_EQ(area.SelText(), area.Text());
+
+    area.SetSelStart(3);  // between CR and LF: the end of the first line
+    EXPECT_EQ(area.SelStart(), 2);
+    area.SetSelStart(100);
+    EXPECT_EQ(area.SelStart(), 12);
+    area.SetSelStart(0);
+    area.SetSelLength(100);
+    EXPECT_EQ(area.SelLength(), 12);
+}
+
+TEST_F(TextAreaTest, NonBreakingSpaceIsKeptInTextAndSelection)
+{
+    const QString text = QStringLiteral("1\u00a0000");
+    area.SetText(text);
+    EXPECT_EQ(area.Text(), text);
+    area.selectAll();
+    EXPECT_EQ(area.SelText(), text);
+    area.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+TEST_F(TextAreaTest, CopyPutsLinesOnTheClipboardWithNewlines)
+{
+    area.AddLine(QStringLiteral("12"));
+    area.AddLine(QStringLiteral("zwölf"));
+    area.selectAll();
+    area.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("12\nzwölf\n"));
+    area.cut();
+    EXPECT_EQ(area.TextLength(), 0);
+    area.paste();
+    area.paste();
+    EXPECT_EQ(area.Text(), QString::fromUtf8("12\r\nzwölf\r\n12\r\nzwölf\r\n"));
+}
+
+TEST_F(TextAreaTest, AddLineFitsExactlyUpToTheCapacity)
+{
+    // 32758 = 32756 characters of text + CR LF of the added line.
+    area.SetText(QString(TextArea::Capacity - 12, QLatin1Char('x')) + QStringLiteral("\r\n"));
+    EXPECT_EQ(addLineError(QString(9, QLatin1Char('y'))), kCannotInsert);
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity - 10);
+    EXPECT_EQ(addLineError(QString(8, QLatin1Char('y'))), QString());
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_EQ(addLineError(QString()), kCannotInsert);
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+}
+
+TEST_F(TextAreaTest, AddLineCountsTheBreakBeforeAnOpenLastLine)
+{
+    area.SetText(QString(TextArea::Capacity - 5, QLatin1Char('x')));  // no final break
+    EXPECT_EQ(addLineError(QStringLiteral("a")), QString()); // CR LF a CR LF
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+}
+
+TEST_F(TextAreaTest, SetTextBeyondTheCapacityFailsAndKeepsTheText)
+{
+    area.SetText(QStringLiteral("alt"));
+    EXPECT_THROW(area.SetText(QString(TextArea::Capacity / 2, QLatin1Char('\n')) + QLatin1Char('x')),
+                 toolkit::Error);
+    EXPECT_EQ(area.Text(), QStringLiteral("alt"));
+    area.SetText(QString(TextArea::Capacity / 2, QLatin1Char('\n')));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+}
+
+TEST_F(TextAreaTest, TypingBeyondTheCapacityIsRefused)
+{
+    setTextWithCaretAtEnd(QString(TextArea::Capacity - 3, QLatin1Char('x')));
+    QTest::keyClicks(&area, QStringLiteral("ab"));
+    QTest::keyClick(&area, Qt::Key_Return);  // would need two more
+    QTest::keyClick(&area, Qt::Key_C);
+    QTest::keyClick(&area, Qt::Key_D);
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_TRUE(area.Text().endsWith(QStringLiteral("xabc")));
+
+    // Replacing a selection frees its room first.
+    area.SetSelStart(0);
+    area.SetSelLength(2);
+    QTest::keyClick(&area, Qt::Key_Return);
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("\r\nxx")));
+    QTest::keyClick(&area, Qt::Key_Backspace);
+    QTest::keyClick(&area, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_EQ(area.document()->blockCount(), 2);
+}
+
+TEST_F(TextAreaTest, PastingBeyondTheCapacityIsRefusedWhole)
+{
+    setTextWithCaretAtEnd(QString(TextArea::Capacity - 6, QLatin1Char('x')));
+    pasteText(QStringLiteral("1\n2\n"));  // 6 characters with CR LF: fits
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity - 0);
+    EXPECT_TRUE(area.Text().endsWith(QStringLiteral("x1\r\n2\r\n")));
+
+    area.SetSelStart(0);
+    area.SetSelLength(3);
+    pasteText(QStringLiteral("abcd"));  // one too many for the selection's room
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("xxx")));
+    EXPECT_EQ(area.SelLength(), 3);
+    pasteText(QStringLiteral("abc"));
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("abcx")));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+}
+
+TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
+{
+    area.AddLine(QString::fromUtf8("a\u0416€"));
+    area.SetSelStart(area.TextLength());
+    typeText(QString::fromUtf8("ü\u03a9"));
+    pasteText(QString::fromUtf8("\u4e2d\r\nß\U0001F600"));
+    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?"));
+    area.SetText(QString::fromUtf8("\u2028x\u2029"));
+    EXPECT_EQ(area.Text(), QStringLiteral("?x?"));
+}
+
+TEST_F(TextAreaTest, WrapsAtTheRightEdgeWithAVerticalScrollBarOnly)
+{
+    EXPECT_EQ(area.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    area.AddLine(QString(1000, QLatin1Char('w')));
+    EXPECT_EQ(area.document()->blockCount(), 2);
+    EXPECT_GT(area.document()->firstBlock().layout()->lineCount(), 1);
+    const QPalette pal = area.palette();
+    EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+}
+
+}  // namespace
