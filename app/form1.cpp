@@ -1,0 +1,359 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHash>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "about_box.h"
+#include "hilfe_box.h"
+#include "layout.h"
+#include "push_button.h"
+#include "toolkit/error.h"
+#include "toolkit/number_field.h"
+#include "toolkit/text_area.h"
+
+void initBelvranoResources();
+
+namespace app {
+
+namespace {
+
+QString utf8(const char *text) { return QString::fromUtf8(text); }
+
+// Text colour of a label, check box or button.
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QWidget *createControl(const ControlRow &row, QWidget *parent)
+{
+    const QString text = utf8(row.text);
+    QWidget *widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::Label:
+        widget = new QLabel(text, parent);
+        break;
+    case ControlKind::Bevel: {
+        auto *bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = bevel;
+        break;
+    }
+    case ControlKind::Panel: {
+        auto *panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        widget = panel;
+        break;
+    }
+    case ControlKind::TextArea: {
+        auto *memo = new toolkit::TextArea(parent);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setTabChangesFocus(true);
+        // The selection stays visible while another control has the focus.
+        QPalette palette = memo->palette();
+        for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        memo->setPalette(palette);
+        widget = memo;
+        break;
+    }
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(text, parent);
+        break;
+    case ControlKind::NumberField: {
+        auto *field = new toolkit::NumberField(parent);
+        field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+        field->setText(text);
+        widget = field;
+        break;
+    }
+    case ControlKind::PushButton:
+        widget = new PushButton(text, parent);
+        break;
+    }
+    widget->setObjectName(utf8(row.name));
+    widget->setFont(makeFont(row.font));
+    setTextColor(widget, row.color);
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.kind == ControlKind::Label)
+        widget->adjustSize();  // labels size themselves to their text
+    if (row.hint != nullptr)
+        widget->setToolTip(utf8(row.hint));
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    initBelvranoResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zahlen in Wortschreibweise"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/belvrano.svg")));
+    // Fixed single-line border with window menu, minimize and maximize buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setFont(makeFont(FontName::System13));
+    parts_.Window = this;
+
+    createControls();
+    createSpeedBar();
+    createMenu();
+    createDialogs();
+    wireEvents();
+    Init();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox)
+{
+    aboutBox_ = aboutBox;
+    hilfeBox_ = hilfeBox;
+}
+
+void TForm1::createControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QHash<QString, QWidget *> byName;
+    for (const ControlRow &row : mainWindowControls()) {
+        QWidget *parent = row.parent != nullptr ? byName.value(utf8(row.parent)) : client_;
+        byName.insert(utf8(row.name), createControl(row, parent));
+    }
+    parts_.Memo1 = qobject_cast<toolkit::TextArea *>(byName.value(QStringLiteral("Memo1")));
+    parts_.MaskEdit1 = qobject_cast<toolkit::NumberField *>(byName.value(QStringLiteral("MaskEdit1")));
+    parts_.AutoLoad = qobject_cast<QCheckBox *>(byName.value(QStringLiteral("AutoLoad")));
+    parts_.AutoSave = qobject_cast<QCheckBox *>(byName.value(QStringLiteral("AutoSave")));
+    speedbar_ = qobject_cast<QFrame *>(byName.value(QStringLiteral("Speedbar")));
+    umwandelnButton_ = qobject_cast<QPushButton *>(byName.value(QStringLiteral("UmwandelnButton")));
+    buZufall_ = qobject_cast<QPushButton *>(byName.value(QStringLiteral("BuZufall")));
+    parts_.AutoSave->setChecked(true);
+
+    // Tab order, cyclic: the labels, panels, bevel and speed buttons take no focus.
+    QWidget *const order[] = {parts_.Memo1, parts_.AutoLoad,   parts_.AutoSave,
+                              parts_.MaskEdit1, umwandelnButton_, buZufall_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    parts_.Memo1->setFocus();  // first in the tab order: the focus when first shown
+}
+
+void TForm1::createSpeedBar()
+{
+    QHash<QString, QToolButton *> buttons;
+    for (const SpeedButtonRow &row : speedButtons()) {
+        auto *button = new QToolButton(speedbar_);
+        button->setObjectName(utf8(row.name));
+        button->setGeometry(row.left, SpeedButtonTop, SpeedButtonSize, SpeedButtonSize);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        QIcon icon;
+        icon.addFile(utf8(row.picture), QSize(), QIcon::Normal);
+        if (row.disabledPicture != nullptr)
+            icon.addFile(utf8(row.disabledPicture), QSize(), QIcon::Disabled);
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+        if (row.hint != nullptr)
+            button->setToolTip(utf8(row.hint));
+        buttons.insert(button->objectName(), button);
+    }
+    parts_.LoadButton = buttons.value(QStringLiteral("LoadButton"));
+    parts_.SaveButton = buttons.value(QStringLiteral("SaveButton"));
+    parts_.DruckDialogButton = buttons.value(QStringLiteral("DruckDialogButton"));
+    parts_.DruckButton = buttons.value(QStringLiteral("DruckButton"));
+    parts_.LoeschenButton = buttons.value(QStringLiteral("LoeschenButton"));
+    parts_.FromClipBoardButton = buttons.value(QStringLiteral("FromClipBoardButton"));
+    parts_.ToClipBoardButton = buttons.value(QStringLiteral("ToClipBoardButton"));
+    parts_.ToClipBoardButton->setEnabled(false);  // the start-up sets its state
+
+    for (const ControlRow &row : speedBarLabels()) {
+        QWidget *label = createControl(row, speedbar_);
+        if (row.name == std::string_view("ClipboardChangedLabel"))
+            parts_.ClipboardChangedLabel = qobject_cast<QLabel *>(label);
+    }
+    // Disabled buttons get no tool tip of their own: the speed bar shows theirs.
+    speedbar_->installEventFilter(this);
+    for (QToolButton *button : std::as_const(buttons))
+        button->installEventFilter(this);
+}
+
+void TForm1::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    for (const MenuRow &menuRow : mainMenu()) {
+        QMenu *menu = bar->addMenu(utf8(menuRow.caption));
+        menu->setObjectName(utf8(menuRow.name));
+        menu->menuAction()->setObjectName(utf8(menuRow.name) + QStringLiteral("Action"));
+        for (const MenuItemRow &item : menuRow.items) {
+            QAction *action = nullptr;
+            if (item.caption == std::string_view("-")) {
+                action = menu->addSeparator();
+            } else {
+                // The shortcut is only shown ("\t" right-aligns it); the key itself
+                // is dispatched by the window's shortcut handling, not by Qt.
+                QString caption = utf8(item.caption);
+                if (item.shortcut != nullptr)
+                    caption += u'\t' + utf8(item.shortcut);
+                action = menu->addAction(caption);
+            }
+            action->setObjectName(utf8(item.name));
+        }
+    }
+    parts_.Bearbeiten = bar->findChild<QMenu *>(QStringLiteral("Bearbeiten"));
+    parts_.BearbeitenAusschneiden = findChild<QAction *>(QStringLiteral("BearbeitenAusschneiden"));
+    parts_.BearbeitenKopieren = findChild<QAction *>(QStringLiteral("BearbeitenKopieren"));
+    parts_.BearbeitenEinfuegen = findChild<QAction *>(QStringLiteral("BearbeitenEinfuegen"));
+    parts_.BearbeitenFromClipboard = findChild<QAction *>(QStringLiteral("BearbeitenFromClipboard"));
+    parts_.BearbeitenToClipboard = findChild<QAction *>(QStringLiteral("BearbeitenToClipboard"));
+}
+
+void TForm1::createDialogs()
+{
+    // The file dialogs and the printer of the window are created here.
+}
+
+void TForm1::Init()
+{
+    // The creation handler: runs once the controls exist, before the window is shown.
+}
+
+void TForm1::wireEvents()
+{
+    connect(umwandelnButton_, &QPushButton::clicked, this, &TForm1::UmwandelnButtonClick);
+    connect(buZufall_, &QPushButton::clicked, this, &TForm1::BuZufallClick);
+    const auto item = [this](const char *name) { return findChild<QAction *>(utf8(name)); };
+    connect(item("DateiBeenden"), &QAction::triggered, this, &TForm1::DateiBeendenClick);
+    connect(item("HilfeKurzanleitung"), &QAction::triggered, this, &TForm1::HilfeKurzanleitungClick);
+    connect(item("HilfeInfo"), &QAction::triggered, this, &TForm1::HilfeInfoClick);
+    // Commands of the clipboard and file rooms are connected here.
+}
+
+void TForm1::showCentred()
+{
+    adjustSize();
+    centreOnScreen(this);
+    show();
+}
+
+template <class F>
+void TForm1::run(F &&handler)
+{
+    toolkit::guarded(this, std::forward<F>(handler));
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        // Only the first activation greets the user; later ones (after modal
+        // windows, task switches, restoring) do not. The greeting runs after
+        // the activation has been handled, not inside it.
+        activated_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        QWidget *target = nullptr;
+        if (watched == speedbar_)
+            target = speedbar_->childAt(help->pos());
+        else
+            target = qobject_cast<QWidget *>(watched);
+        auto *button = qobject_cast<QToolButton *>(target);
+        if (button != nullptr && button->parentWidget() == speedbar_ && !button->isEnabled()) {
+            // A disabled button shows its hint too.
+            if (button->toolTip().isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), button->toolTip(), button);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormActivate()
+{
+    run([this] {
+        if (aboutBox_ != nullptr)
+            aboutBox_->exec();
+        parts_.MaskEdit1->setFocus(Qt::OtherFocusReason);
+        parts_.MaskEdit1->selectAll();
+        parts_.Memo1->clear();
+    });
+}
+
+void TForm1::UmwandelnButtonClick()
+{
+    run([this] {
+        // The echo line: the whole text of the number field, unchanged.
+        const QString text = parts_.MaskEdit1->text();
+        parts_.Memo1->AddLine(text);
+        number::NumberToWords(wording_, text.toStdString(), [this](const std::string &line) {
+            parts_.Memo1->AddLine(QString::fromStdString(line));
+        });
+        parts_.MaskEdit1->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TForm1::BuZufallClick()
+{
+    run([this] {
+        const std::string sample = number::MakeRandomNumber(
+            wording_, random_, [] { QCoreApplication::processEvents(); });
+        parts_.MaskEdit1->setText(QString::fromStdString(sample));
+    });
+}
+
+void TForm1::DateiBeendenClick()
+{
+    run([this] { close(); });
+}
+
+void TForm1::HilfeKurzanleitungClick()
+{
+    run([this] {
+        if (hilfeBox_ != nullptr)
+            hilfeBox_->exec();
+    });
+}
+
+void TForm1::HilfeInfoClick()
+{
+    run([this] {
+        if (aboutBox_ != nullptr)
+            aboutBox_->exec();
+    });
+}
+
+}  // namespace app

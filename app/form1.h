@@ -1,0 +1,83 @@
+#pragma once
+// The main window "Zahlen in Wortschreibweise".
+//
+// TForm1 builds its controls, speed bar, menu and dialogs in code from the
+// tables of layout.h, owns the window's shared state (toolkit::WindowParts),
+// the wording state and the random generator, and wires every event to a
+// handler. Each handler is one delegation into the engine or the rooms that
+// hold the behaviour, run inside toolkit::guarded so that an error ends the
+// handler only and is shown in the error box.
+
+#include <QMainWindow>
+
+#include "number/number_words.h"
+#include "number/random_number.h"
+#include "toolkit/window_parts.h"
+
+class QFrame;
+class QPushButton;
+
+namespace app {
+
+class TAboutBox;
+class THilfeBox;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window hidden, then runs the creation handler Init.
+    TForm1();
+    ~TForm1() override;
+
+    // Hands over the About and help windows, created after this window.
+    void setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox);
+
+    // The window's shared state, for the rooms that act on its controls.
+    toolkit::WindowParts &parts() { return parts_; }
+
+    // Shows the window centred on the screen.
+    void showCentred();
+
+    // First activation: the About window, then the number field selected and the text area emptied.
+    void FormActivate();
+    // Converts the text of the number field into the text area.
+    void UmwandelnButtonClick();
+    // Puts a random sample number into the number field.
+    void BuZufallClick();
+    // File > Beenden: closes the window, which ends the program.
+    void DateiBeendenClick();
+    // Help > Kurzanleitung: shows the help window modally.
+    void HilfeKurzanleitungClick();
+    // Help > Info: shows the About window modally.
+    void HilfeInfoClick();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createSpeedBar();
+    void createMenu();
+    void createDialogs();
+    void Init();
+    void wireEvents();
+
+    // Runs a handler inside the window's error guard.
+    template <class F>
+    void run(F &&handler);
+
+    toolkit::WindowParts parts_;
+    number::WordingState wording_;
+    number::RandomGenerator random_;
+
+    QWidget *client_ = nullptr;
+    QFrame *speedbar_ = nullptr;
+    QPushButton *umwandelnButton_ = nullptr;
+    QPushButton *buZufall_ = nullptr;
+    TAboutBox *aboutBox_ = nullptr;
+    THilfeBox *hilfeBox_ = nullptr;
+    bool activated_ = false;  // FormActivate has been scheduled once
+};
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The help window: a short guide in a read-only text area and an OK button.
+// Only hidden between openings, so scroll position, selection and the focused
+// control stay as they were left.
+
+#include <QDialog>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace app {
+
+class THilfeBox : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the window hidden; it is centred on the screen when first shown.
+    explicit THilfeBox(QWidget *parent);
+
+    // The 26 lines of the guide text.
+    static QStringList guideLines();
+
+    // The read-only text area holding the guide.
+    QPlainTextEdit *Memo1() const { return memo_; }
+    // The button that closes the window with the result OK.
+    QPushButton *BitBtn1() const { return okButton_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPlainTextEdit *memo_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+}  // namespace app

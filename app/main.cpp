@@ -1,0 +1,33 @@
+// belvrano: writes whole numbers of up to 60 digits as German words.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "about_box.h"
+#include "form1.h"
+#include "hilfe_box.h"
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+
+    // Qt's own texts (dialog and message-box buttons) in German.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    // Start-up order: the main window (its creation handler runs inside), then
+    // the About and help windows, all hidden until the main window is shown.
+    app::TForm1 form1;
+    auto *aboutBox = new app::TAboutBox(&form1);
+    auto *hilfeBox = new app::THilfeBox(&form1);
+    form1.setSecondaryWindows(aboutBox, hilfeBox);
+    QApplication::setWindowIcon(form1.windowIcon());
+
+    form1.showCentred();
+    QApplication::exec();
+    return 0;
+}
