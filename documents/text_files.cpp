@@ -181,9 +181,14 @@ QString ReadTextFile(const QString &fileName)
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw toolkit::Error(cannotOpen(fileName));
+    const QString tooLarge = QStringLiteral("Text ist größer als 32 KB");
     if (bytes.size() > MaxFileBytes)
-        throw toolkit::Error(QStringLiteral("Text ist größer als 32 KB"));
-    return DecodeText(bytes);
+        throw toolkit::Error(tooLarge);
+    // Lone CR or LF grow into CR LF: the text must still fit where the file's bytes did.
+    const QString text = DecodeText(bytes);
+    if (text.size() > MaxFileBytes)
+        throw toolkit::Error(tooLarge);
+    return text;
 }
 
 void WriteTextFile(const QString &fileName, const QString &text)

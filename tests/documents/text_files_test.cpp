@@ -141,12 +141,17 @@ TEST(TextFileSize, AtMost32758BytesLoad)
     const QString over = dir.filePath(QStringLiteral("over.txt"));
     writeBytes(fits, QByteArray(32758, 'a'));
     writeBytes(over, QByteArray(32759, 'a'));
+    // Lone line ends within the limit that grow past it as CR LF.
+    const QString grows = dir.filePath(QStringLiteral("grows.txt"));
+    writeBytes(grows, QByteArray(20000, '\n'));
     EXPECT_EQ(documents::ReadTextFile(fits).size(), 32758);
-    try {
-        documents::ReadTextFile(over);
-        ADD_FAILURE() << "a file of 32759 bytes was read";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Text ist größer als 32 KB"));
+    for (const QString &name : {over, grows}) {
+        try {
+            documents::ReadTextFile(name);
+            ADD_FAILURE() << qPrintable(name) << " was read";
+        } catch (const toolkit::Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Text ist größer als 32 KB"));
+        }
     }
 }
 
