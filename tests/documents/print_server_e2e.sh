@@ -3,7 +3,8 @@
 # spool and socket, so the machine's own print server is not touched) with a
 # cups-pdf printer whose PDFs land in a temporary directory; the print routine
 # runs in the print_job helper, and pdftotext reads the result back.
-# Usage: print_server_e2e.sh PATH/TO/print_job
+# Usage: print_server_e2e.sh PATH/TO/print_job   (KEEP_WORK=1 keeps the temporary
+# directory with the PDFs and the print server logs for a look afterwards)
 set -euo pipefail
 
 JOB=${1:?usage: print_server_e2e.sh PATH/TO/print_job}
@@ -13,7 +14,7 @@ PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in /usr/sbin/cupsd lpadmin lpstat pdftotext pdfinfo; do
+for tool in /usr/sbin/cupsd lpadmin lpstat pdftotext; do
     command -v "$tool" >/dev/null || fail "$tool is missing (cups, cups-client, poppler-utils)"
 done
 [[ -x /usr/lib/cups/backend/cups-pdf && -f $PPD && -f $PDFCONF ]] || fail "cups-pdf is missing (printer-driver-cups-pdf)"
