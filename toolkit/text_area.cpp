@@ -179,9 +179,13 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The keys that type their text, as the edit itself decides: printable text
+    // (or a tab it keeps) without Ctrl, which makes a key a command.
     const QString text = event->text();
-    const bool typesText = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t'))
-                           && !(text.at(0) == QLatin1Char('\t') && tabChangesFocus());
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool command = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool typesText = !command && !text.isEmpty()
+                           && (text.at(0).isPrint() || (text.at(0) == QLatin1Char('\t') && !tabChangesFocus()));
     if (!typesText) {
         QPlainTextEdit::keyPressEvent(event);
         return;

@@ -208,6 +208,8 @@ TEST_F(TextAreaTest, TypingBeyondTheCapacityIsRefused)
     QTest::keyClick(&area, Qt::Key_D);
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
     EXPECT_TRUE(area.Text().endsWith(QStringLiteral("xabc")));
+    QTest::keyClick(&area, Qt::Key_A, Qt::ControlModifier);  // commands still work when full
+    EXPECT_EQ(area.SelLength(), TextArea::Capacity);
 
     // Replacing a selection frees its room first.
     area.SetSelStart(0);
