@@ -197,7 +197,8 @@ void TForm1::createSpeedBar()
         if (row.name == std::string_view("ClipboardChangedLabel"))
             parts_.ClipboardChangedLabel = qobject_cast<QLabel *>(label);
     }
-    // Disabled buttons get no tool tip of their own: the speed bar shows theirs.
+    // A disabled button shows its hint too: should a tool tip request for it
+    // reach the speed bar instead of the button, the speed bar shows it.
     speedbar_->installEventFilter(this);
     for (QToolButton *button : std::as_const(buttons))
         button->installEventFilter(this);

@@ -1,0 +1,115 @@
+// Start-up: the About window greets once, then the number field is selected and
+// the text area empty; later activations run none of that again.
+
+#include <QAction>
+#include <QPushButton>
+
+#include "app_fixture.h"
+#include "toolkit/number_field.h"
+#include "toolkit/text_area.h"
+
+using apptest::isModalUp;
+using apptest::waitFor;
+using apptest::WhenModal;
+using apptest::Windows;
+
+namespace {
+
+// Counts how often a window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *w) { w->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+TEST(StartUp, GreetsOnceThenSelectsTheNumberAndEmptiesTheText)
+{
+    Windows windows;
+    ShowCounter about(windows.aboutBox);
+    windows.form.parts().Memo1->AddLine(QStringLiteral("vor dem Start"));
+
+    bool mainWindowWasShownBehind = false;
+    bool memoUntouchedWhileGreeting = false;
+    WhenModal closer([&] { return isModalUp(windows.aboutBox); },
+                     [&] {
+                         mainWindowWasShownBehind = windows.form.isVisible();
+                         memoUntouchedWhileGreeting = !windows.form.parts().Memo1->toPlainText().isEmpty();
+                         windows.aboutBox->OKButton()->click();
+                     });
+    windows.form.showCentred();
+    ASSERT_TRUE(waitFor([&] { return closer.runs == 1 && !windows.aboutBox->isVisible(); }));
+    EXPECT_TRUE(mainWindowWasShownBehind);
+    EXPECT_TRUE(memoUntouchedWhileGreeting) << "the text is emptied after the greeting";
+    ASSERT_TRUE(waitFor([&] { return windows.form.focusWidget() == windows.form.parts().MaskEdit1; }));
+    EXPECT_EQ(windows.form.parts().MaskEdit1->selectedText(), QStringLiteral("12'003'123'011"));
+    EXPECT_TRUE(windows.form.parts().Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(about.shows, 1);
+}
+
+TEST(StartUp, LaterActivationsDoNotGreetAgain)
+{
+    Windows windows;
+    ShowCounter about(windows.aboutBox);
+    windows.showAndGreet();
+    toolkit::TextArea *memo = windows.form.parts().Memo1;
+    memo->AddLine(QStringLiteral("bleibt stehen"));
+    windows.form.parts().MaskEdit1->setText(QStringLiteral("42"));
+    windows.form.parts().MaskEdit1->deselect();
+
+    // Task switches and returns, as the window system reports them.
+    for (int i = 0; i < 3; ++i) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&windows.form, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&windows.form, &activate);
+    }
+    // Minimized and restored.
+    windows.form.showMinimized();
+    QTest::qWait(20);
+    windows.form.showNormal();
+    windows.form.activateWindow();
+    // The help window opened and closed.
+    WhenModal helpCloser([&] { return isModalUp(windows.hilfeBox); },
+                         [&] { windows.hilfeBox->BitBtn1()->click(); });
+    windows.child<QAction>("HilfeKurzanleitung")->trigger();
+    EXPECT_EQ(helpCloser.runs, 1);
+    QTest::qWait(50);
+
+    EXPECT_EQ(about.shows, 1) << "no second greeting";
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("bleibt stehen\n"));
+    EXPECT_EQ(windows.form.parts().MaskEdit1->text(), QStringLiteral("42"));
+}
+
+TEST(StartUp, InfoShowsTheSameAboutWindowWithoutTheStartSteps)
+{
+    Windows windows;
+    ShowCounter about(windows.aboutBox);
+    windows.showAndGreet();
+    const QPoint greetedAt = windows.aboutBox->pos();
+    windows.form.parts().Memo1->AddLine(QStringLiteral("Text"));
+    auto *zufall = windows.child<QPushButton>("BuZufall");
+    zufall->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return zufall->hasFocus(); }));
+
+    QPoint shownAt;
+    WhenModal closer([&] { return isModalUp(windows.aboutBox); },
+                     [&] {
+                         shownAt = windows.aboutBox->pos();
+                         windows.aboutBox->OKButton()->click();
+                     });
+    windows.child<QAction>("HilfeInfo")->trigger();
+    EXPECT_EQ(closer.runs, 1);
+    EXPECT_EQ(about.shows, 2);
+    EXPECT_EQ(shownAt, greetedAt) << "shown again where it was closed";
+    EXPECT_EQ(windows.form.parts().Memo1->toPlainText(), QStringLiteral("Text\n"));
+    EXPECT_EQ(windows.form.focusWidget(), zufall) << "the focus goes back where it was";
+}
+
+}  // namespace
