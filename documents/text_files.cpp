@@ -1,0 +1,208 @@
+#include "documents/text_files.h"
+
+#include "toolkit/cp1252.h"
+#include "toolkit/error.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextDocument>
+
+namespace documents {
+
+namespace {
+
+QString cannotOpen(const QString &fileName)
+{
+    return QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName);
+}
+
+QString cannotCreate(const QString &fileName)
+{
+    return QStringLiteral("Kann Datei %1 nicht erstellen").arg(fileName);
+}
+
+// The two filters of both dialogs; "Alle Dateien" matches every name, also one without a dot.
+QStringList filters(const QString &textFilter)
+{
+    return {textFilter, QStringLiteral("Alle Dateien (*)")};
+}
+
+void configure(QFileDialog *dialog, const char *name, const QString &title)
+{
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+}
+
+// The file the user chose, or an empty name when the dialog was cancelled.
+QString chosenFile(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+}  // namespace
+
+void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
+{
+    parts.OpenDialog1 = new QFileDialog(window);
+    configure(parts.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
+    parts.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    const QString textFilter = QStringLiteral("Textdatei  (*.txt)");
+    parts.OpenDialog1->setNameFilters(filters(textFilter));
+    // QFileDialog folds the two blanks of the filter's name into one; the list shows them.
+    if (auto *types = parts.OpenDialog1->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        types->setItemText(0, textFilter);
+
+    parts.SaveDialog1 = new QFileDialog(window);
+    configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
+    parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    parts.SaveDialog1->setNameFilters(filters(QStringLiteral("Textdatei (*.txt)")));
+}
+
+void DateiNeuClick(toolkit::WindowParts &parts)
+{
+    parts.Memo1->clear();
+    parts.CurrentFileName.clear();
+}
+
+void LoeschenButtonClick(toolkit::WindowParts &parts)
+{
+    if (parts.Memo1->TextLength() == 0)
+        return;
+    if (toolkit::confirmDialog(parts.Window, QStringLiteral("gesamten Text löschen?")))
+        parts.Memo1->clear();
+}
+
+void LoadButtonClick(toolkit::WindowParts &parts)
+{
+    const QString fileName = chosenFile(parts.OpenDialog1);
+    if (fileName.isEmpty())
+        return;
+    parts.OpenDialog1->selectFile(fileName);
+    parts.Memo1->clear();
+    const QString text = ReadTextFile(fileName);
+    try {
+        parts.Memo1->SetText(text);
+    } catch (...) {
+        parts.Memo1->clear();
+        throw;
+    }
+    parts.CurrentFileName.clear();
+    parts.Memo1->SetSelStart(0);
+    parts.Memo1->ensureCursorVisible();
+    if (parts.ClipboardChangedLabel)
+        parts.ClipboardChangedLabel->setText(QStringLiteral(" "));
+    parts.ClipboardChanged = false;
+}
+
+void SaveButtonClick(toolkit::WindowParts &parts)
+{
+    if (parts.CurrentFileName.isEmpty() || CheckReadOnly(parts, parts.CurrentFileName)) {
+        DateiSpeichernunterClick(parts);
+        return;
+    }
+    WriteTextFile(parts.CurrentFileName, parts.Memo1->Text());
+    parts.Memo1->document()->setModified(false);
+}
+
+void DateiSpeichernunterClick(toolkit::WindowParts &parts)
+{
+    // The full name: a name cut short would be a different file.
+    parts.SaveDialog1->selectFile(parts.CurrentFileName);
+    const QString fileName = chosenFile(parts.SaveDialog1);
+    if (fileName.isEmpty())
+        return;
+    parts.CurrentFileName = fileName;
+    parts.Window->setWindowTitle(BareFileName(fileName));
+    SaveButtonClick(parts);
+}
+
+bool CheckReadOnly(toolkit::WindowParts &parts, const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir())
+        return false;
+    // The permission bits, not access(): root may write anything, yet a file
+    // without any write bit is meant to stay as it is.
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if ((info.permissions() & writeBits) && info.isWritable())
+        return false;
+    toolkit::warningDialog(parts.Window, QStringLiteral("%1 is read only.").arg(BareFileName(fileName)));
+    return true;
+}
+
+QString BareFileName(const QString &fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString DecodeText(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
+    QByteArray lines;
+    lines.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.append("\r\n");
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            lines.append(c);
+        }
+    }
+    return toolkit::fromCp1252(lines);
+}
+
+QByteArray EncodeText(const QString &text)
+{
+    return toolkit::toCp1252(text);
+}
+
+QString ReadTextFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        throw toolkit::Error(cannotOpen(fileName));
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw toolkit::Error(cannotOpen(fileName));
+    const QString tooLarge = QStringLiteral("Text ist größer als 32 KB");
+    if (bytes.size() > MaxFileBytes)
+        throw toolkit::Error(tooLarge);
+    // Lone CR or LF grow into CR LF: the text must still fit where the file's bytes did.
+    const QString text = DecodeText(bytes);
+    if (text.size() > MaxFileBytes)
+        throw toolkit::Error(tooLarge);
+    return text;
+}
+
+void WriteTextFile(const QString &fileName, const QString &text)
+{
+    const QByteArray bytes = EncodeText(text);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw toolkit::Error(cannotCreate(fileName));
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw toolkit::Error(cannotCreate(fileName));
+    }
+    if (!file.commit())
+        throw toolkit::Error(cannotCreate(fileName));
+}
+
+}  // namespace documents

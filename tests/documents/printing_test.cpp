@@ -1,0 +1,200 @@
+#include "documents/printing.h"
+#include "modal_answer.h"
+
+#include "toolkit/error.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using documents_test::ModalAnswers;
+using documents_test::clickButton;
+
+namespace {
+
+// The print command on a window's parts, printing into a PDF file.
+class PrintCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        parts_.Window = &window_;
+        parts_.Memo1 = new toolkit::TextArea(&window_);
+        parts_.Memo1->setFont(QFont(QStringLiteral("Courier New"), 15));
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(pdf());
+        parts_.Printer = &printer_;
+    }
+
+    QString pdf() const { return dir_.filePath(QStringLiteral("druck.pdf")); }
+
+    QString run()
+    {
+        try {
+            documents::DruckButtonClick(parts_);
+        } catch (const toolkit::Error &e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    // Answers the question with the given button and keeps its caption and text.
+    ModalAnswers::Answer answer(const QString &button)
+    {
+        return [this, button](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_NE(box, nullptr);
+            caption_ = box->windowTitle();
+            question_ = box->text();
+            icon_ = box->icon();
+            clickButton(dialog, button);
+        };
+    }
+
+    // The printed text as pdftotext reads it, pages separated by form feeds.
+    QString printed() const
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+        EXPECT_EQ(pdftotext.exitCode(), 0);
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir_;
+    QWidget window_;
+    QPrinter printer_{QPrinter::HighResolution};
+    toolkit::WindowParts parts_;
+    QString caption_;
+    QString question_;
+    QMessageBox::Icon icon_ = QMessageBox::Critical;
+};
+
+TEST_F(PrintCommand, WholeTextWhenNothingIsSelected)
+{
+    parts_.Memo1->SetText(QStringLiteral("zwölf\r\n\r\nelf"));
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(caption_, QStringLiteral("Bestätigung"));
+    EXPECT_EQ(question_, QStringLiteral("soll der gesamte Text gedruckt werden?"));
+    EXPECT_EQ(icon_, QMessageBox::NoIcon);
+    EXPECT_EQ(printed(), QStringLiteral("zwölf\n\nelf\n\f"));
+    EXPECT_FALSE(parts_.PrintInProgress);
+}
+
+TEST_F(PrintCommand, ExactlyTheSelection)
+{
+    parts_.Memo1->SetText(QStringLiteral("Anfang\r\nMitte Ende"));
+    parts_.Memo1->SetSelStart(4);
+    parts_.Memo1->SetSelLength(10);  // "ng", CR LF, "Mitte "
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(question_, QStringLiteral("soll der markierte Text gedruckt werden?"));
+    EXPECT_EQ(printed(), QStringLiteral("ng\nMitte\n\f"));
+
+    parts_.Memo1->SetSelStart(10);
+    parts_.Memo1->SetSelLength(1);
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(printed(), QStringLiteral("t\n\f"));
+}
+
+TEST_F(PrintCommand, CancelPrintsNothingAndKeepsCursor)
+{
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    window_.setCursor(Qt::IBeamCursor);
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("Cancel")));
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(answers.shown(), 1);
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_EQ(window_.cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST_F(PrintCommand, EmptyTextGivesAJobWithoutCharacters)
+{
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(question_, QStringLiteral("soll der gesamte Text gedruckt werden?"));
+    ASSERT_TRUE(QFile::exists(pdf()));
+    EXPECT_EQ(printed().trimmed(), QString());
+}
+
+TEST_F(PrintCommand, InvalidPrinterFailsAndRestoresCursor)
+{
+    QPrinter missing;
+    missing.setPrinterName(QStringLiteral("Belvrano-kein-Drucker"));
+    missing.setOutputFileName(QString());
+    parts_.Printer = &missing;
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor) << "the busy cursor was left behind";
+    EXPECT_FALSE(parts_.PrintInProgress);
+
+    window_.setCursor(Qt::CrossCursor);
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(run(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    EXPECT_EQ(window_.cursor().shape(), Qt::CrossCursor);
+}
+
+// While the job waits for the printer the window takes commands; a second
+// Print then fails and the running job goes on with its own copy of the text.
+TEST_F(PrintCommand, PrintDuringAJobFails)
+{
+    parts_.Memo1->SetText(QStringLiteral("erste Seite\fzweite Seite"));
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    answers.then(answer(QStringLiteral("OK")));
+    QString nested = QStringLiteral("<not run>");
+    Qt::CursorShape busyShape = Qt::ArrowCursor;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, &during, [&] {
+        if (!parts_.PrintInProgress)
+            return;
+        during.stop();
+        busyShape = window_.cursor().shape();
+        parts_.Memo1->SetText(QStringLiteral("geändert"));
+        nested = run();
+    });
+    during.start();
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(nested, QStringLiteral("Das Drucken ist im Gang"));
+    EXPECT_EQ(busyShape, Qt::WaitCursor);
+    EXPECT_EQ(printed(), QStringLiteral("erste Seite\n\fzweite Seite\n\f"));
+    EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(parts_.PrintInProgress);
+}
+
+TEST(PrinterSetup, WithoutPrintersIsInvalid)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "printers are installed; the print server test covers the setup dialog";
+    QWidget window;
+    toolkit::WindowParts parts;
+    parts.Window = &window;
+    documents::CreatePrinter(parts);
+    ASSERT_NE(parts.Printer, nullptr);
+    try {
+        documents::DruckDialogButtonClick(parts);
+        ADD_FAILURE() << "printer setup without any printer";
+    } catch (const toolkit::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    }
+}
+
+}  // namespace

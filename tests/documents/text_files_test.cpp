@@ -1,0 +1,448 @@
+#include "documents/text_files.h"
+#include "modal_answer.h"
+
+#include "toolkit/error.h"
+#include "toolkit/text_area.h"
+#include "toolkit/window_parts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using documents_test::ModalAnswers;
+using documents_test::clickButton;
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+void writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(BELVRANO_DOCUMENTS_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+// A main window's parts with the controls the file commands act on.
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        window_.setWindowTitle(QStringLiteral("Zahlen in Wortschreibweise"));
+        parts_.Window = &window_;
+        parts_.Memo1 = new toolkit::TextArea(&window_);
+        parts_.ClipboardChangedLabel = new QLabel(QStringLiteral("Zwischenablage geändert"), &window_);
+        documents::CreateFileDialogs(parts_, &window_);
+    }
+
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    // Runs a command and returns the error message it raised (empty when none).
+    template <class F>
+    QString run(F &&command)
+    {
+        try {
+            command(parts_);
+        } catch (const toolkit::Error &e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    // Answer for a file dialog: types the name into its name box and accepts.
+    static ModalAnswers::Answer choose(const QString &name, QString *shownName = nullptr)
+    {
+        return [name, shownName](QDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            if (shownName)
+                *shownName = qobject_cast<QFileDialog *>(dialog)->directory().absoluteFilePath(edit->text());
+            edit->setText(name);
+            dialog->accept();
+        };
+    }
+
+    QTemporaryDir dir_;
+    QWidget window_;
+    toolkit::WindowParts parts_;
+};
+
+// --- The file format --------------------------------------------------------
+
+struct FormatCase {
+    const char *file;
+    QByteArray text;  // the text area's text after Open, as Windows-1252 bytes
+};
+
+class TextFileFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(TextFileFormat, ReadsFixtureAsTextWithCrLfBreaks)
+{
+    const FormatCase &c = GetParam();
+    EXPECT_EQ(documents::EncodeText(documents::ReadTextFile(fixture(c.file))), c.text);
+}
+
+QByteArray highBytes()
+{
+    QByteArray b;
+    for (int i = 0x80; i <= 0xFF; ++i)
+        b.append(char(i));
+    return b.left(64) + "\r\n" + b.mid(64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TextFileFormat,
+                         ::testing::Values(FormatCase{"lf_only.txt", "eins\r\nzwei\r\n\r\ndrei"},
+                                           FormatCase{"cr_only.txt", "eins\r\nzwei\r\n\r\ndrei\r\n"},
+                                           FormatCase{"cr_cr_lf.txt", "eins\r\n\r\nzwei\r\n"},
+                                           FormatCase{"nul_inside.txt", "vor\r\nNUL"},
+                                           FormatCase{"no_final_break.txt", "ohne Zeilenende\r\nletzte Zeile"},
+                                           FormatCase{"high_bytes.txt", highBytes()}));
+
+TEST(TextFileFormatChars, HighBytesAreWindows1252Characters)
+{
+    const QString text = documents::ReadTextFile(fixture("high_bytes.txt"));
+    EXPECT_EQ(text[0], QChar(0x20AC));   // 0x80 euro sign
+    EXPECT_EQ(text[1], QChar(0x0081));   // undefined byte keeps its value
+    for (const QChar ch : QStringLiteral("äöüßÄÖÜ"))
+        EXPECT_TRUE(text.contains(ch)) << int(ch.unicode());
+}
+
+TEST(TextFileSize, AtMost32758BytesLoad)
+{
+    QTemporaryDir dir;
+    const QString fits = dir.filePath(QStringLiteral("fits.txt"));
+    const QString over = dir.filePath(QStringLiteral("over.txt"));
+    writeBytes(fits, QByteArray(32758, 'a'));
+    writeBytes(over, QByteArray(32759, 'a'));
+    // Lone line ends within the limit that grow past it as CR LF.
+    const QString grows = dir.filePath(QStringLiteral("grows.txt"));
+    writeBytes(grows, QByteArray(20000, '\n'));
+    EXPECT_EQ(documents::ReadTextFile(fits).size(), 32758);
+    for (const QString &name : {over, grows}) {
+        try {
+            documents::ReadTextFile(name);
+            ADD_FAILURE() << qPrintable(name) << " was read";
+        } catch (const toolkit::Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Text ist größer als 32 KB"));
+        }
+    }
+}
+
+TEST(TextFileWrite, EmptyTextGivesEmptyFileAndReplacesOld)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(name, "alter Inhalt");
+    documents::WriteTextFile(name, QString());
+    EXPECT_EQ(fileBytes(name), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(name));
+}
+
+// --- Commands ---------------------------------------------------------------
+
+TEST_F(FileCommands, OpenThenSaveAsWritesTheSameBytes)
+{
+    const QString copy = path(QStringLiteral("kopie.txt"));
+    ModalAnswers answers;
+    answers.then(choose(fixture("high_bytes.txt")));
+    answers.then(choose(copy));
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    EXPECT_EQ(answers.unexpected(), 0);
+    const QByteArray expected = fileBytes(fixture("high_bytes.txt"));
+    const QByteArray written = fileBytes(copy);
+    EXPECT_EQ(written, expected);
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_EQ(differ.first, written.end()) << "first difference at byte " << (differ.first - written.begin());
+}
+
+TEST_F(FileCommands, OpenSetsCaretStatusAndFlagsButNotTitle)
+{
+    parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
+    parts_.ClipboardChanged = true;
+    parts_.Memo1->SetText(QStringLiteral("alt\r\nalt"));
+    parts_.Memo1->SetSelStart(2);
+    parts_.Memo1->SetSelLength(3);
+    ModalAnswers answers;
+    answers.then(choose(fixture("lf_only.txt")));
+    ASSERT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("eins\r\nzwei\r\n\r\ndrei"));
+    EXPECT_EQ(parts_.CurrentFileName, QString());
+    EXPECT_EQ(parts_.Memo1->SelStart(), 0);
+    EXPECT_EQ(parts_.Memo1->SelLength(), 0);
+    EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral(" "));
+    EXPECT_FALSE(parts_.ClipboardChanged);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Zahlen in Wortschreibweise"));
+
+    // The opened file is not the current file: Save asks for a name.
+    answers.then([](QDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(answers.shown(), 2);
+}
+
+TEST_F(FileCommands, FailedOpenLeavesEmptyTextAndKeepsState)
+{
+    parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
+    parts_.ClipboardChanged = true;
+    parts_.Memo1->SetText(QStringLiteral("alt"));
+    const QString missing = path(QStringLiteral("gibtsnicht.txt"));
+    const QString tooLong = path(QStringLiteral("lang.txt"));
+    writeBytes(tooLong, QByteArray(32759, 'x'));
+
+    ModalAnswers answers;
+    answers.then(choose(missing));
+    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(missing));
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+
+    parts_.Memo1->SetText(QStringLiteral("alt"));
+    answers.then(choose(tooLong));
+    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Text ist größer als 32 KB"));
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+
+    EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
+    EXPECT_TRUE(parts_.ClipboardChanged);
+    EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
+}
+
+TEST_F(FileCommands, CancelledOpenChangesNothing)
+{
+    parts_.Memo1->SetText(QStringLiteral("bleibt"));
+    ModalAnswers answers;
+    answers.then([](QDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(answers.shown(), 1);
+}
+
+TEST_F(FileCommands, SaveAsNamesTitleThenSaveWritesWithoutDialog)
+{
+    parts_.Memo1->SetText(QStringLiteral("zwölf\r\nelf"));
+    parts_.Memo1->document()->setModified(true);
+    QString shown = QStringLiteral("<none>");
+    ModalAnswers answers;
+    // A typed name without extension gets ".txt".
+    answers.then(choose(path(QStringLiteral("brief")), &shown));
+    ASSERT_EQ(run(documents::SaveButtonClick), QString());
+    const QString name = path(QStringLiteral("brief.txt"));
+    EXPECT_EQ(parts_.CurrentFileName, name);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("brief.txt"));
+    EXPECT_EQ(fileBytes(name), QByteArray("zw\xF6lf\r\nelf"));
+    EXPECT_FALSE(parts_.Memo1->document()->isModified());
+    EXPECT_FALSE(shown.endsWith(QStringLiteral("brief"))) << "the first dialog shows an empty name";
+
+    parts_.Memo1->AddLine(QStringLiteral("mehr"));
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(answers.shown(), 1) << "Save with a current name shows no dialog";
+    EXPECT_EQ(fileBytes(name), documents::EncodeText(parts_.Memo1->Text()));
+
+    // Save as again shows the current name in full.
+    answers.then([](QDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    EXPECT_EQ(parts_.SaveDialog1->selectedFiles().value(0), name);
+}
+
+TEST_F(FileCommands, ReadOnlyFileWarnsAndAsksAgain)
+{
+    const QString old = path(QStringLiteral("ALT.TXT"));
+    writeBytes(old, "alt");
+    ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    parts_.Memo1->SetText(QStringLiteral("neu"));
+
+    QString warning;
+    QString title;
+    QString presetAgain;
+    ModalAnswers answers;
+    answers.then(choose(old));
+    answers.then([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        ASSERT_NE(box, nullptr);
+        warning = box->text();
+        title = box->windowTitle();
+        clickButton(dialog, QStringLiteral("&OK"));
+    });
+    answers.then([&](QDialog *dialog) {
+        presetAgain = qobject_cast<QFileDialog *>(dialog)->selectedFiles().value(0);
+        dialog->reject();
+    });
+    EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(warning, QStringLiteral("ALT.TXT is read only."));
+    EXPECT_EQ(title, QStringLiteral("Warnung"));
+    EXPECT_EQ(presetAgain, old);
+    EXPECT_EQ(parts_.CurrentFileName, old);
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("ALT.TXT"));
+    EXPECT_EQ(fileBytes(old), QByteArray("alt"));
+
+    // Choosing a writable name in the loop writes there.
+    const QString other = path(QStringLiteral("neu.txt"));
+    answers.then([](QDialog *dialog) { clickButton(dialog, QStringLiteral("&OK")); });
+    answers.then(choose(other));
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(fileBytes(other), QByteArray("neu"));
+    EXPECT_EQ(fileBytes(old), QByteArray("alt"));
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+TEST_F(FileCommands, RemovedDirectoryFailsWithoutWarning)
+{
+    QDir(dir_.path()).mkdir(QStringLiteral("weg"));
+    parts_.CurrentFileName = path(QStringLiteral("weg/brief.txt"));
+    QDir(path(QStringLiteral("weg"))).removeRecursively();
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    parts_.Memo1->document()->setModified(true);
+    ModalAnswers answers;
+    EXPECT_EQ(run(documents::SaveButtonClick),
+              QStringLiteral("Kann Datei %1 nicht erstellen").arg(parts_.CurrentFileName));
+    EXPECT_EQ(answers.shown(), 0);
+    EXPECT_TRUE(parts_.Memo1->document()->isModified());
+}
+
+// A save that cannot complete leaves the previous file byte for byte: as root
+// on a full file system, otherwise in a directory that grants no writing.
+TEST_F(FileCommands, FailedSaveKeepsPreviousFile)
+{
+    const QString place = path(QStringLiteral("ort"));
+    ASSERT_TRUE(QDir().mkdir(place));
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mount("tmpfs", place.toLocal8Bit().constData(), "tmpfs", 0, "size=64k"), 0);
+    }
+    const auto cleanup = [&] {
+        if (root)
+            umount(place.toLocal8Bit().constData());
+        else
+            QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString name = place + QStringLiteral("/brief.txt");
+    const QByteArray previous("der alte Brief\r\n");
+    writeBytes(name, previous);
+    if (root) {
+        // Fill the file system so that no second copy of the text fits beside the old file.
+        writeBytes(place + QStringLiteral("/fuellung"), QByteArray(40 * 1024, 'f'));
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    parts_.CurrentFileName = name;
+    parts_.Memo1->SetText(QString(30000, QLatin1Char('z')));
+    const QString error = run(documents::SaveButtonClick);
+    const QByteArray after = fileBytes(name);
+    const QStringList left = QDir(place).entryList(QDir::Files | QDir::Hidden);
+    cleanup();
+    EXPECT_EQ(error, QStringLiteral("Kann Datei %1 nicht erstellen").arg(name));
+    EXPECT_EQ(after, previous);
+    if (root) {
+        EXPECT_EQ(left, QStringList({QStringLiteral("brief.txt"), QStringLiteral("fuellung")}));
+    }
+}
+
+TEST_F(FileCommands, NewEmptiesAndForgetsNameButKeepsTitle)
+{
+    parts_.CurrentFileName = path(QStringLiteral("brief.txt"));
+    window_.setWindowTitle(QStringLiteral("brief.txt"));
+    parts_.ClipboardChanged = true;
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    ModalAnswers answers;
+    documents::DateiNeuClick(parts_);
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+    EXPECT_EQ(parts_.CurrentFileName, QString());
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("brief.txt"));
+    EXPECT_TRUE(parts_.ClipboardChanged);
+    EXPECT_EQ(answers.shown(), 0);
+}
+
+TEST_F(FileCommands, DeleteAllAsksOnlyForText)
+{
+    ModalAnswers answers;
+    documents::LoeschenButtonClick(parts_);
+    EXPECT_EQ(answers.shown(), 0) << "an empty text area shows no question";
+
+    const QString name = path(QStringLiteral("brief.txt"));
+    parts_.CurrentFileName = name;
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    QString question;
+    QString title;
+    answers.then([&](QDialog *dialog) {
+        question = qobject_cast<QMessageBox *>(dialog)->text();
+        title = dialog->windowTitle();
+        clickButton(dialog, QStringLiteral("&Abbruch"));
+    });
+    documents::LoeschenButtonClick(parts_);
+    EXPECT_EQ(question, QStringLiteral("gesamten Text löschen?"));
+    EXPECT_EQ(title, QStringLiteral("Bestätigen"));
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("text"));
+
+    answers.then([](QDialog *dialog) { clickButton(dialog, QStringLiteral("&OK")); });
+    documents::LoeschenButtonClick(parts_);
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+    EXPECT_EQ(parts_.CurrentFileName, name);
+
+    // Save then writes an empty file under the kept name, without a dialog.
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(fileBytes(name), QByteArray());
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+TEST_F(FileCommands, DialogSettings)
+{
+    QFileDialog *open = window_.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
+    QFileDialog *save = window_.findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
+    ASSERT_EQ(open, parts_.OpenDialog1);
+    ASSERT_EQ(save, parts_.SaveDialog1);
+    EXPECT_EQ(save->windowTitle(), QStringLiteral("Datei speichern"));
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("Öffnen"));
+    // What the filter lists show, the first one preselected.
+    const auto shownFilters = [](QFileDialog *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QStringList texts;
+        for (int i = 0; combo && i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
+        return texts;
+    };
+    EXPECT_EQ(shownFilters(open), QStringList({QStringLiteral("Textdatei  (*.txt)"), QStringLiteral("Alle Dateien (*)")}));
+    EXPECT_EQ(shownFilters(save), QStringList({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*)")}));
+    for (QFileDialog *dialog : {open, save}) {
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+    }
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+}
+
+TEST(BareFileName, PartBehindLastSlash)
+{
+    EXPECT_EQ(documents::BareFileName(QStringLiteral("/home/a/Brief: 1\\2.txt")), QStringLiteral("Brief: 1\\2.txt"));
+    EXPECT_EQ(documents::BareFileName(QStringLiteral("brief.txt")), QStringLiteral("brief.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The printer text device: turns a stream of characters into printed lines and
+// pages on a QPrinter, one device per print job.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QtGlobal>
+
+class QPrinter;
+
+namespace toolkit {
+
+class PrinterTextDevice {
+public:
+    // Columns between two tab stops, measured in blanks of the current font.
+    static constexpr int TabColumns = 8;
+
+    explicit PrinterTextDevice(QPrinter &printer);
+    // A job still open when the device goes away (an error ended the print) is aborted.
+    ~PrinterTextDevice();
+    PrinterTextDevice(const PrinterTextDevice &) = delete;
+    PrinterTextDevice &operator=(const PrinterTextDevice &) = delete;
+
+    // Starts the job and its first page; raises Error("Ausgewählter Drucker ist ungültig")
+    // when no printer is installed or the printer cannot be opened.
+    void Open();
+
+    // Makes the font and colour those of every character written afterwards.
+    void SetFont(const QFont &font, const QColor &color = Qt::black);
+
+    // Lays out one character: CR nothing, LF a new line, FF a new page, tab to the
+    // next tab stop, any other character at the current place, wrapping at the right edge.
+    void Write(QChar ch);
+
+    // Ends the last page and the job, handing it to the printer.
+    void Close();
+
+    // Pages begun so far in this job (1 after Open).
+    int PageCount() const { return pages_; }
+
+private:
+    void newLine();
+    void newPage();
+    void breakPendingPage();
+
+    QPrinter &printer_;
+    QPainter painter_;
+    qreal width_ = 0;
+    qreal height_ = 0;
+    qreal x_ = 0;
+    qreal y_ = 0;            // top of the current line
+    qreal lineSpacing_ = 0;
+    qreal lineHeight_ = 0;
+    qreal ascent_ = 0;
+    qreal tabWidth_ = 0;
+    bool pagePending_ = false;  // the current line no longer fits: the next output starts a new page
+    int pages_ = 0;
+};
+
+}  // namespace toolkit
