@@ -65,6 +65,6 @@ desktop_wait_active "$MAIN" 5
 
 # File > Beenden ends the program at once with exit code 0, unsaved text or not.
 desktop_menu d b "$PID"
-rc=$(desktop_wait_exit "$PID" 10)
-[[ $rc == 0 ]] || { cat "$LOG" >&2; desktop_fail "exit code $rc"; }
+desktop_wait_exit "$PID" 10
+[[ $DESKTOP_EXIT_CODE == 0 ]] || { cat "$LOG" >&2; desktop_fail "exit code $DESKTOP_EXIT_CODE"; }
 echo "PASS"
