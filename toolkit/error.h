@@ -36,6 +36,8 @@ void guarded(QWidget *parent, F &&handler) {
         showErrorBox(parent, e.message());
     } catch (const std::exception &e) {
         showErrorBox(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        showErrorBox(parent, QStringLiteral("Unbekannter Fehler"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "error.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -58,12 +60,29 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control of the window, as in a dialog.
     setTabChangesFocus(true);
-    // The selection looks the same when the focus is elsewhere.
+    keepSelectionVisible();
+}
+
+void TextArea::keepSelectionVisible()
+{
     QPalette pal = palette();
-    pal.setBrush(QPalette::Inactive, QPalette::Highlight, pal.brush(QPalette::Active, QPalette::Highlight));
-    pal.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.brush(QPalette::Active, QPalette::HighlightedText));
-    setPalette(pal);
+    bool changed = false;
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        if (pal.brush(QPalette::Inactive, role) != pal.brush(QPalette::Active, role)) {
+            pal.setBrush(QPalette::Inactive, role, pal.brush(QPalette::Active, role));
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(pal);
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // A palette set later (text colour, style) must not hide the selection again.
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectionVisible();
 }
 
 void TextArea::AddLine(const QString &line)
@@ -160,9 +179,13 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The keys that type their text, as the edit itself decides: printable text
+    // (or a tab it keeps) without Ctrl, which makes a key a command.
     const QString text = event->text();
-    const bool typesText = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t'))
-                           && !(text.at(0) == QLatin1Char('\t') && tabChangesFocus());
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool command = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool typesText = !command && !text.isEmpty()
+                           && (text.at(0).isPrint() || (text.at(0) == QLatin1Char('\t') && !tabChangesFocus()));
     if (!typesText) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -220,6 +243,21 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     cursor.insertText(inserted);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    // Moving text within the area frees its room first; anything else must fit as
+    // it is, or the drop is refused, so that the source keeps what it offered.
+    const bool moveWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
+    const QMimeData *data = event->mimeData();
+    if (!moveWithin && !isReadOnly() && data != nullptr && data->hasText()
+        && TextLength() + crLfLength(incoming(data->text())) > Capacity) {
+        refuse();
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 QMimeData *TextArea::createMimeDataFromSelection() const

@@ -2,6 +2,11 @@
 // The text area: a word-wrapping plain-text edit with a line list, a selection
 // counted with each line break as the two characters CR LF, and a capacity.
 //
+// The line list is the text split at its line breaks, where a final break ends
+// the last line and starts no empty one: "a\r\nb\r\n" holds the lines "a" and
+// "b", and an empty text holds none. Each added line ends with a break, so lines
+// added one after another stay lines of their own, empty ones included.
+//
 // Everything that enters the text (typed, pasted, dropped, set or added) holds
 // only characters of Windows-1252; any other character becomes "?". Other rooms
 // change the text through AddLine, SetText, clear(), cut() and paste() only, so
@@ -9,6 +14,7 @@
 
 #include <QPlainTextEdit>
 
+class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
@@ -42,13 +48,17 @@ public:
     QString SelText() const;       // the selection with line breaks as "\r\n"
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // Gives the selection the same colours with and without the focus.
+    void keepSelectionVisible();
     // Length with CR LF breaks of the text once the selection is replaced by `inserted` characters.
     int lengthAfterReplacing(int inserted) const;
     // Position with CR LF breaks of a position in the document, and back.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -49,6 +50,13 @@ protected:
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, &area, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void commitInput(const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&area, &event);
     }
 
     void pasteText(const QString &text)
@@ -200,6 +208,8 @@ TEST_F(TextAreaTest, TypingBeyondTheCapacityIsRefused)
     QTest::keyClick(&area, Qt::Key_D);
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
     EXPECT_TRUE(area.Text().endsWith(QStringLiteral("xabc")));
+    QTest::keyClick(&area, Qt::Key_A, Qt::ControlModifier);  // commands still work when full
+    EXPECT_EQ(area.SelLength(), TextArea::Capacity);
 
     // Replacing a selection frees its room first.
     area.SetSelStart(0);
@@ -226,9 +236,38 @@ TEST_F(TextAreaTest, PastingBeyondTheCapacityIsRefusedWhole)
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
     EXPECT_TRUE(area.Text().startsWith(QStringLiteral("xxx")));
     EXPECT_EQ(area.SelLength(), 3);
+    commitInput(QStringLiteral("abcd"));
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("xxx")));
     pasteText(QStringLiteral("abc"));
     EXPECT_TRUE(area.Text().startsWith(QStringLiteral("abcx")));
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+}
+
+// Drop events reach a widget only through a drag of the platform, which the
+// offscreen platform lacks: the test hands them to the handler itself.
+class DropTarget : public TextArea {
+public:
+    using TextArea::dropEvent;
+};
+
+TEST(TextAreaDrop, DropBeyondTheCapacityIsRefusedSoTheSourceKeepsIt)
+{
+    DropTarget area;
+    area.SetText(QString(TextArea::Capacity - 3, QLatin1Char('x')));
+    QMimeData data;
+    const auto drop = [&area, &data](const QString &text) {
+        data.setText(text);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(Qt::MoveAction);
+        event.setAccepted(false);
+        area.dropEvent(&event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop(QStringLiteral("abcd")));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity - 3);
+    EXPECT_TRUE(drop(QString::fromUtf8("a\u0416c")));
+    EXPECT_EQ(area.TextLength(), TextArea::Capacity);
+    EXPECT_TRUE(area.Text().startsWith(QStringLiteral("a?c")));
 }
 
 TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
@@ -237,7 +276,8 @@ TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
     area.SetSelStart(area.TextLength());
     typeText(QString::fromUtf8("ü\u03a9"));
     pasteText(QString::fromUtf8("\u4e2d\r\nß\U0001F600"));
-    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?"));
+    commitInput(QString::fromUtf8("\u00e9\u0107"));
+    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?é?"));
     area.SetText(QString::fromUtf8("\u2028x\u2029"));
     EXPECT_EQ(area.Text(), QStringLiteral("?x?"));
 }
@@ -250,8 +290,19 @@ TEST_F(TextAreaTest, WrapsAtTheRightEdgeWithAVerticalScrollBarOnly)
     area.AddLine(QString(1000, QLatin1Char('w')));
     EXPECT_EQ(area.document()->blockCount(), 2);
     EXPECT_GT(area.document()->firstBlock().layout()->lineCount(), 1);
+}
+
+TEST_F(TextAreaTest, SelectionKeepsItsColoursWithoutTheFocus)
+{
+    QPalette black;
+    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+    area.setPalette(black);  // as a window sets a text colour
     const QPalette pal = area.palette();
+    EXPECT_EQ(pal.color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::HighlightedText),
+              pal.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 }  // namespace
