@@ -8,6 +8,7 @@
 #include <qdrawutil.h>
 
 #include "layout.h"
+#include "push_button.h"
 
 namespace app {
 
@@ -88,7 +89,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     comments->setGeometry(9, 104, 264, 33);
 
-    okButton_ = new QPushButton(checkMarkIcon(), QStringLiteral("OK"), this);
+    okButton_ = new GlyphButton(checkMarkIcon(), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setFont(makeFont(FontName::MsSansSerif11Bold));
     okButton_->setPalette(black);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "layout.h"
+#include "push_button.h"
 
 namespace app {
 
@@ -71,7 +72,7 @@ THilfeBox::THilfeBox(QWidget *parent) : QDialog(parent)
     memo_->setFocusPolicy(Qt::StrongFocus);
     memo_->installEventFilter(this);
 
-    okButton_ = new QPushButton(checkMarkIcon(), QStringLiteral("OK"), this);
+    okButton_ = new GlyphButton(checkMarkIcon(), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
     okButton_->setGeometry(176, 248, 97, 33);
     okButton_->setIconSize(QSize(16, 16));

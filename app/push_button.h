@@ -17,3 +17,19 @@ protected:
 };
 
 }  // namespace app
+
+namespace app {
+
+// A push button with a picture: the picture 2 pixels from the left edge, the
+// caption centred in the rest of the button.
+class GlyphButton : public QPushButton {
+    Q_OBJECT
+public:
+    // A button showing icon (16 x 16) and text.
+    GlyphButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+}  // namespace app

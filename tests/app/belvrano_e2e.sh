@@ -63,8 +63,19 @@ desktop_wait_active "$MAIN" 5
 # No second greeting after the help window closed.
 [[ -z $(desktop_find_window '^Info zu Belvrano$' "$PID") ]] || desktop_fail "About window came again"
 
+# Help > Info shows the About window again: Esc leaves it open, Alt+F4 closes it.
+# (Had Esc closed it, the Alt+F4 would close the main window and end the program.)
+desktop_menu h Down "$PID"
+xdotool key Return
+ABOUT=$(desktop_wait_window '^Info zu Belvrano$' 5 "$PID")
+desktop_wait_active "$ABOUT" 5
+xdotool key Escape alt+F4
+desktop_wait_no_window '^Info zu Belvrano$' 5 "$PID"
+desktop_wait_active "$MAIN" 5
+desktop_alive "$PID" || desktop_fail "Esc closed the About window, Alt+F4 then the program"
+
 # File > Beenden ends the program at once with exit code 0, unsaved text or not.
 desktop_menu d b "$PID"
-rc=$(desktop_wait_exit "$PID" 10)
-[[ $rc == 0 ]] || { cat "$LOG" >&2; desktop_fail "exit code $rc"; }
+desktop_wait_exit "$PID" 10
+[[ $DESKTOP_EXIT_CODE == 0 ]] || { cat "$LOG" >&2; desktop_fail "exit code $DESKTOP_EXIT_CODE"; }
 echo "PASS"

@@ -248,7 +248,10 @@ TEST(MainMenu, MenusAndItemsInOrder)
             if (items[i].text != nullptr) {
                 EXPECT_EQ(a->text(), QString::fromUtf8(items[i].text));
             }
-            EXPECT_TRUE(a->isEnabled());
+            // BearbeitenToClipboard takes its state from the start-up, as its button does.
+            if (a != windows.form.parts().BearbeitenToClipboard) {
+                EXPECT_TRUE(a->isEnabled());
+            }
             EXPECT_FALSE(a->isChecked());
             // Qt must not dispatch Ctrl+X/C/V itself: the window's shortcut handling does.
             EXPECT_TRUE(a->shortcut().isEmpty());

@@ -23,6 +23,7 @@ DESKTOP_WM_PID=""
 _desktop_pids=()        # processes to stop at exit (in start order)
 _desktop_cleanups=()    # commands to run at exit (in registration order)
 DESKTOP_MAIN_PID=$$     # the test script itself (helpers may run in subshells)
+DESKTOP_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # desktop_fail MESSAGE...: report a failure on stderr and end the test with 1.
 desktop_fail() {
@@ -190,6 +191,8 @@ desktop_start() {
     mkdir -m 700 "$DESKTOP_DIR/runtime"
     export XDG_RUNTIME_DIR="$DESKTOP_DIR/runtime"
     unset SESSION_MANAGER
+    # Sanitizer builds: leaks of the desktop's system libraries are not the program's.
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$DESKTOP_LIB_DIR/lsan.supp:print_suppressions=0"
     _desktop_start_xvfb
     _desktop_start_wm
     desktop_log "desktop ready on $DISPLAY"
@@ -316,12 +319,15 @@ desktop_menu() {
     xdotool key "$2"
 }
 
-# desktop_wait_exit PID [BOUND]: wait until our child PID ends; prints its exit code.
+# desktop_wait_exit PID [BOUND]: wait until our child PID ends and set
+# DESKTOP_EXIT_CODE to its exit code.  Call it directly, not inside $(...):
+# only the process that started PID can collect its exit code.
+DESKTOP_EXIT_CODE=""
 desktop_wait_exit() {
-    local bound=${2:-$DESKTOP_TIMEOUT} rc=0
+    local bound=${2:-$DESKTOP_TIMEOUT}
+    DESKTOP_EXIT_CODE=0
     desktop_poll "$bound" _desktop_dead "$1" || desktop_fail "process $1 still running after ${bound}s"
-    wait "$1" || rc=$?
-    echo "$rc"
+    wait "$1" || DESKTOP_EXIT_CODE=$?
 }
 
 # desktop_screenshot FILE [WINDOW]: save a PNG of the screen (or of WINDOW).
