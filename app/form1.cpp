@@ -18,6 +18,11 @@
 #include <utility>
 
 #include "about_box.h"
+#include "clipboard/auto_exchange.h"
+#include "clipboard/clipboard_transfer.h"
+#include "clipboard/edit_menu.h"
+#include "documents/printing.h"
+#include "documents/text_files.h"
 #include "hilfe_box.h"
 #include "layout.h"
 #include "push_button.h"
@@ -238,11 +243,14 @@ void TForm1::createMenu()
 void TForm1::createDialogs()
 {
     // The file dialogs and the printer of the window are created here.
+    documents::CreateFileDialogs(parts_, this);
+    documents::CreatePrinter(parts_);
 }
 
 void TForm1::Init()
 {
     // The creation handler: runs once the controls exist, before the window is shown.
+    run([this] { clipboard::Init(parts_); });
 }
 
 void TForm1::wireEvents()
@@ -254,6 +262,34 @@ void TForm1::wireEvents()
     connect(item("HilfeKurzanleitung"), &QAction::triggered, this, &TForm1::HilfeKurzanleitungClick);
     connect(item("HilfeInfo"), &QAction::triggered, this, &TForm1::HilfeInfoClick);
     // Commands of the clipboard and file rooms are connected here.
+    const auto button = [this](QToolButton *b, void (TForm1::*handler)()) {
+        connect(b, &QToolButton::clicked, this, handler);
+    };
+    const auto menuItem = [this, &item](const char *name, void (TForm1::*handler)()) {
+        connect(item(name), &QAction::triggered, this, handler);
+    };
+    connect(parts_.AutoSave, &QCheckBox::toggled, this, &TForm1::AutoSaveClick);
+    button(parts_.LoadButton, &TForm1::LoadButtonClick);
+    button(parts_.SaveButton, &TForm1::SaveButtonClick);
+    button(parts_.DruckDialogButton, &TForm1::DruckDialogButtonClick);
+    button(parts_.DruckButton, &TForm1::DruckButtonClick);
+    button(parts_.LoeschenButton, &TForm1::LoeschenButtonClick);
+    button(parts_.FromClipBoardButton, &TForm1::FromClipBoardButtonClick);
+    button(parts_.ToClipBoardButton, &TForm1::ToClipBoardButtonClick);
+    menuItem("DateiNeu", &TForm1::DateiNeuClick);
+    menuItem("DateiOeffnen", &TForm1::LoadButtonClick);
+    menuItem("DateiSpeichern", &TForm1::SaveButtonClick);
+    menuItem("DateiSpeichernunter", &TForm1::DateiSpeichernunterClick);
+    menuItem("DateiDrucken", &TForm1::DruckButtonClick);
+    menuItem("DateiDruckerDialog", &TForm1::DruckDialogButtonClick);
+    menuItem("BearbeitenAusschneiden", &TForm1::BearbeitenAusschneidenClick);
+    menuItem("BearbeitenKopieren", &TForm1::BearbeitenKopierenClick);
+    menuItem("BearbeitenEinfuegen", &TForm1::BearbeitenEinfuegenClick);
+    menuItem("BearbeitenFromClipboard", &TForm1::FromClipBoardButtonClick);
+    menuItem("BearbeitenToClipboard", &TForm1::ToClipBoardButtonClick);
+    connect(parts_.Bearbeiten, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
+    new clipboard::AutoExchange(parts_, this);
+    new clipboard::EditShortcuts(parts_, this);
 }
 
 void TForm1::showCentred()
@@ -348,6 +384,22 @@ void TForm1::HilfeKurzanleitungClick()
             hilfeBox_->exec();
     });
 }
+
+// Handlers of the clipboard and file rooms: one delegation each.
+void TForm1::AutoSaveClick() { run([this] { clipboard::AutoSaveClick(parts_); }); }
+void TForm1::ToClipBoardButtonClick() { run([this] { clipboard::ToClipBoardButtonClick(parts_); }); }
+void TForm1::FromClipBoardButtonClick() { run([this] { clipboard::FromClipBoardButtonClick(parts_); }); }
+void TForm1::BearbeitenClick() { run([this] { clipboard::BearbeitenClick(parts_); }); }
+void TForm1::BearbeitenAusschneidenClick() { run([this] { clipboard::BearbeitenAusschneidenClick(parts_); }); }
+void TForm1::BearbeitenKopierenClick() { run([this] { clipboard::BearbeitenKopierenClick(parts_); }); }
+void TForm1::BearbeitenEinfuegenClick() { run([this] { clipboard::BearbeitenEinfuegenClick(parts_); }); }
+void TForm1::DateiNeuClick() { run([this] { documents::DateiNeuClick(parts_); }); }
+void TForm1::LoeschenButtonClick() { run([this] { documents::LoeschenButtonClick(parts_); }); }
+void TForm1::LoadButtonClick() { run([this] { documents::LoadButtonClick(parts_); }); }
+void TForm1::SaveButtonClick() { run([this] { documents::SaveButtonClick(parts_); }); }
+void TForm1::DateiSpeichernunterClick() { run([this] { documents::DateiSpeichernunterClick(parts_); }); }
+void TForm1::DruckDialogButtonClick() { run([this] { documents::DruckDialogButtonClick(parts_); }); }
+void TForm1::DruckButtonClick() { run([this] { documents::DruckButtonClick(parts_); }); }
 
 void TForm1::HilfeInfoClick()
 {

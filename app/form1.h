@@ -51,6 +51,23 @@ public:
     // Help > Info: shows the About window modally.
     void HilfeInfoClick();
 
+    // Commands of the clipboard room, each run inside the error guard.
+    void AutoSaveClick();
+    void ToClipBoardButtonClick();
+    void FromClipBoardButtonClick();
+    void BearbeitenClick();
+    void BearbeitenAusschneidenClick();
+    void BearbeitenKopierenClick();
+    void BearbeitenEinfuegenClick();
+    // Commands of the text file and printing room, each run inside the error guard.
+    void DateiNeuClick();
+    void LoeschenButtonClick();
+    void LoadButtonClick();
+    void SaveButtonClick();
+    void DateiSpeichernunterClick();
+    void DruckDialogButtonClick();
+    void DruckButtonClick();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
