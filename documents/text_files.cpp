@@ -29,10 +29,19 @@ QString cannotCreate(const QString &fileName)
     return QStringLiteral("Kann Datei %1 nicht erstellen").arg(fileName);
 }
 
-// The two filters of both dialogs; "Alle Dateien" matches every name, also one without a dot.
-QStringList filters(const QString &textFilter)
+// The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
+// one without a dot, as it always did; on Linux that takes the pattern "*".
+const QString AllFilesText = QStringLiteral("Alle Dateien (*.*)");
+
+void setFilters(QFileDialog *dialog, const QString &textFilter)
 {
-    return {textFilter, QStringLiteral("Alle Dateien (*)")};
+    dialog->setNameFilters({textFilter, QStringLiteral("Alle Dateien (*)")});
+    // The list shows the filters' names exactly as written: QFileDialog folds
+    // double blanks, and the pattern of the second filter is shown as "*.*".
+    if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        types->setItemText(0, textFilter);
+        types->setItemText(1, AllFilesText);
+    }
 }
 
 void configure(QFileDialog *dialog, const char *name, const QString &title)
@@ -60,16 +69,12 @@ void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
     parts.OpenDialog1 = new QFileDialog(window);
     configure(parts.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
     parts.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    const QString textFilter = QStringLiteral("Textdatei  (*.txt)");
-    parts.OpenDialog1->setNameFilters(filters(textFilter));
-    // QFileDialog folds the two blanks of the filter's name into one; the list shows them.
-    if (auto *types = parts.OpenDialog1->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
-        types->setItemText(0, textFilter);
+    setFilters(parts.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
 
     parts.SaveDialog1 = new QFileDialog(window);
     configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
     parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    parts.SaveDialog1->setNameFilters(filters(QStringLiteral("Textdatei (*.txt)")));
+    setFilters(parts.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
 void DateiNeuClick(toolkit::WindowParts &parts)

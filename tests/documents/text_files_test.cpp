@@ -427,9 +427,11 @@ TEST_F(FileCommands, DialogSettings)
         EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
         return texts;
     };
-    EXPECT_EQ(shownFilters(open), QStringList({QStringLiteral("Textdatei  (*.txt)"), QStringLiteral("Alle Dateien (*)")}));
-    EXPECT_EQ(shownFilters(save), QStringList({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*)")}));
+    EXPECT_EQ(shownFilters(open), QStringList({QStringLiteral("Textdatei  (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_EQ(shownFilters(save), QStringList({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
     for (QFileDialog *dialog : {open, save}) {
+        // "Alle Dateien" also lists names without a dot.
+        EXPECT_EQ(dialog->nameFilters().value(1), QStringLiteral("Alle Dateien (*)"));
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
