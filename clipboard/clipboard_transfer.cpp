@@ -19,6 +19,12 @@ bool ClipboardHoldsText() {
     return data != nullptr && data->hasText();
 }
 
+void SetStatusText(toolkit::WindowParts &parts, const QString &text) {
+    // The label sits in the tool bar without a layout: it takes the size of its text itself.
+    parts.ClipboardChangedLabel->setText(text);
+    parts.ClipboardChangedLabel->adjustSize();
+}
+
 void CopyTextToClipboard(toolkit::WindowParts &parts) {
     toolkit::TextArea &memo = *parts.Memo1;
     if (memo.TextLength() == 0)
@@ -30,7 +36,7 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
     // a partial selection stays for the user.
     if (memo.SelLength() == memo.TextLength())
         memo.SetSelStart(0);
-    parts.ClipboardChangedLabel->setText(kTextCopied);
+    SetStatusText(parts, kTextCopied);
 }
 
 void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
@@ -41,7 +47,7 @@ void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
     }
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
-    parts.ClipboardChangedLabel->setText(kNumberLoaded);
+    SetStatusText(parts, kNumberLoaded);
     parts.ClipboardChanged = false;
     parts.MaskEdit1->clear();
     parts.MaskEdit1->paste();

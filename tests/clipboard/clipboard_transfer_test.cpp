@@ -60,6 +60,22 @@ TEST(CopyTextToClipboard, EmptyTextAreaChangesNothing) {
     EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
 }
 
+// The status label grows with its text: the whole of it shows, not its first letters.
+TEST(StatusLabel, FitsEveryTextItIsGiven) {
+    TestWindow w;
+    QLabel &label = *w.parts.ClipboardChangedLabel;
+    w.parts.Memo1->SetText(QStringLiteral("12"));
+    clipboard::CopyTextToClipboard(w.parts);
+    EXPECT_EQ(label.text(), QStringLiteral("Text in Zwischenablage kopiert"));
+    EXPECT_GE(label.width(), label.sizeHint().width());
+    EXPECT_GE(label.height(), label.sizeHint().height());
+
+    OfferText(QStringLiteral("99"));
+    clipboard::LoadNumberFromClipboard(w.parts);
+    EXPECT_EQ(label.text(), QStringLiteral("   "));
+    EXPECT_EQ(label.width(), label.sizeHint().width());
+}
+
 TEST(ToClipBoardButtonClick, RefreshesLoadControlsFromClipboard) {
     TestWindow w;
     OfferNoText();

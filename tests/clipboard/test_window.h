@@ -48,7 +48,7 @@ struct TestWindow {
         parts.AutoSave->setGeometry(432, 184, 177, 17);
         parts.AutoSave->setChecked(true);
         parts.ClipboardChangedLabel = new QLabel(QStringLiteral("    "), w);
-        parts.ClipboardChangedLabel->move(376, 16);
+        parts.ClipboardChangedLabel->setGeometry(376, 16, 16, 16);  // as wide as its first text
         parts.FromClipBoardButton = new QToolButton(w);
         parts.FromClipBoardButton->setGeometry(280, 8, 25, 25);
         parts.FromClipBoardButton->setFocusPolicy(Qt::NoFocus);
