@@ -15,8 +15,9 @@
 namespace clipboard {
 
 bool ClipboardHoldsText() {
+    // Plain text only: QMimeData::hasText() also counts a bare list of file links.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data != nullptr && data->hasText();
+    return data != nullptr && data->hasFormat(QStringLiteral("text/plain"));
 }
 
 void SetStatusText(toolkit::WindowParts &parts, const QString &text) {

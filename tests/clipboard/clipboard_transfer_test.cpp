@@ -4,6 +4,8 @@
 #include "clipboard/clipboard_transfer.h"
 #include "test_window.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace clipboard_test;
@@ -142,6 +144,19 @@ TEST(LoadNumberFromClipboard, NoTextOnClipboardIsReportedAndChangesNothing) {
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Mitteilung"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     EXPECT_EQ(boxes[0].buttons.size(), 1u);
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+}
+
+TEST(LoadNumberFromClipboard, FileLinksAloneAreNoText) {
+    TestWindow w;
+    PrepareForLoad(w);
+    auto *data = new QMimeData;  // what a file manager offers for a copied file
+    data->setUrls({QUrl(QStringLiteral("file:///tmp/brief.txt"))});
+    Clip()->setMimeData(data);
+    EXPECT_FALSE(clipboard::ClipboardHoldsText());
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     ExpectUntouched(w, QStringLiteral("12'003'123'011"));
 }
 
