@@ -15,8 +15,15 @@
 namespace clipboard {
 
 bool ClipboardHoldsText() {
+    // Plain text only: QMimeData::hasText() also counts a bare list of file links.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data != nullptr && data->hasText();
+    return data != nullptr && data->hasFormat(QStringLiteral("text/plain"));
+}
+
+void SetStatusText(toolkit::WindowParts &parts, const QString &text) {
+    // The label sits in the tool bar without a layout: it takes the size of its text itself.
+    parts.ClipboardChangedLabel->setText(text);
+    parts.ClipboardChangedLabel->adjustSize();
 }
 
 void CopyTextToClipboard(toolkit::WindowParts &parts) {
@@ -30,7 +37,7 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
     // a partial selection stays for the user.
     if (memo.SelLength() == memo.TextLength())
         memo.SetSelStart(0);
-    parts.ClipboardChangedLabel->setText(kTextCopied);
+    SetStatusText(parts, kTextCopied);
 }
 
 void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
@@ -41,7 +48,7 @@ void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
     }
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
-    parts.ClipboardChangedLabel->setText(kNumberLoaded);
+    SetStatusText(parts, kNumberLoaded);
     parts.ClipboardChanged = false;
     parts.MaskEdit1->clear();
     parts.MaskEdit1->paste();

@@ -4,6 +4,8 @@
 #include "clipboard/clipboard_transfer.h"
 #include "test_window.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace clipboard_test;
@@ -58,6 +60,22 @@ TEST(CopyTextToClipboard, EmptyTextAreaChangesNothing) {
     clipboard::CopyTextToClipboard(w.parts);
     EXPECT_EQ(Clip()->text(), QStringLiteral("fremd"));
     EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
+}
+
+// The status label grows with its text: the whole of it shows, not its first letters.
+TEST(StatusLabel, FitsEveryTextItIsGiven) {
+    TestWindow w;
+    QLabel &label = *w.parts.ClipboardChangedLabel;
+    w.parts.Memo1->SetText(QStringLiteral("12"));
+    clipboard::CopyTextToClipboard(w.parts);
+    EXPECT_EQ(label.text(), QStringLiteral("Text in Zwischenablage kopiert"));
+    EXPECT_GE(label.width(), label.sizeHint().width());
+    EXPECT_GE(label.height(), label.sizeHint().height());
+
+    OfferText(QStringLiteral("99"));
+    clipboard::LoadNumberFromClipboard(w.parts);
+    EXPECT_EQ(label.text(), QStringLiteral("   "));
+    EXPECT_EQ(label.width(), label.sizeHint().width());
 }
 
 TEST(ToClipBoardButtonClick, RefreshesLoadControlsFromClipboard) {
@@ -126,6 +144,19 @@ TEST(LoadNumberFromClipboard, NoTextOnClipboardIsReportedAndChangesNothing) {
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Mitteilung"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     EXPECT_EQ(boxes[0].buttons.size(), 1u);
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+}
+
+TEST(LoadNumberFromClipboard, FileLinksAloneAreNoText) {
+    TestWindow w;
+    PrepareForLoad(w);
+    auto *data = new QMimeData;  // what a file manager offers for a copied file
+    data->setUrls({QUrl(QStringLiteral("file:///tmp/brief.txt"))});
+    Clip()->setMimeData(data);
+    EXPECT_FALSE(clipboard::ClipboardHoldsText());
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     ExpectUntouched(w, QStringLiteral("12'003'123'011"));
 }
 

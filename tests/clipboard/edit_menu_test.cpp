@@ -52,6 +52,8 @@ TEST(EditCommands, CopyAndCutNoteTheChange) {
     EXPECT_EQ(Clip()->text(), QStringLiteral("zwei"));
     EXPECT_EQ(w.parts.Memo1->Text(), kText);
     EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage wurde verändert"));
+    EXPECT_GE(w.parts.ClipboardChangedLabel->width(), w.parts.ClipboardChangedLabel->sizeHint().width())
+        << "the whole text shows";
     EXPECT_TRUE(w.parts.ClipboardChanged);
 
     TestWindow c;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -47,12 +48,16 @@ struct TestWindow {
         parts.AutoSave = new QCheckBox(QStringLiteral("automatisch speichern"), w);
         parts.AutoSave->setGeometry(432, 184, 177, 17);
         parts.AutoSave->setChecked(true);
-        parts.ClipboardChangedLabel = new QLabel(QStringLiteral("    "), w);
-        parts.ClipboardChangedLabel->move(376, 16);
-        parts.FromClipBoardButton = new QToolButton(w);
+        // The tool bar is a panel of its own: what changes on it repaints the panel, not the window.
+        auto *speedbar = new QFrame(w);
+        speedbar->setObjectName(QStringLiteral("Speedbar"));
+        speedbar->setGeometry(0, 0, 632, 41);
+        parts.ClipboardChangedLabel = new QLabel(QStringLiteral("    "), speedbar);
+        parts.ClipboardChangedLabel->setGeometry(376, 16, 16, 16);  // as wide as its first text
+        parts.FromClipBoardButton = new QToolButton(speedbar);
         parts.FromClipBoardButton->setGeometry(280, 8, 25, 25);
         parts.FromClipBoardButton->setFocusPolicy(Qt::NoFocus);
-        parts.ToClipBoardButton = new QToolButton(w);
+        parts.ToClipBoardButton = new QToolButton(speedbar);
         parts.ToClipBoardButton->setGeometry(312, 8, 25, 25);
         parts.ToClipBoardButton->setFocusPolicy(Qt::NoFocus);
         parts.ToClipBoardButton->setEnabled(false);
