@@ -38,19 +38,6 @@ namespace {
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
-// Longest text the commands take from the number field, in characters.
-constexpr qsizetype MaxFieldText = 255;
-
-// The first MaxFieldText characters of text, a character outside the basic
-// plane counting as one.
-QString firstCharacters(const QString &text)
-{
-    qsizetype end = 0;
-    for (qsizetype count = 0; end < text.size() && count < MaxFieldText; ++count)
-        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return text.left(end);
-}
-
 // Text colour of a label, check box or button.
 void setTextColor(QWidget *widget, const QColor &color)
 {
@@ -366,9 +353,8 @@ void TForm1::FormActivate()
 void TForm1::UmwandelnButtonClick()
 {
     run([this] {
-        // The echo line: the text of the number field, unchanged up to its
-        // first 255 characters; the conversion reads the same text.
-        const QString text = firstCharacters(parts_.MaskEdit1->text());
+        // The echo line: the whole text of the number field, unchanged.
+        const QString text = parts_.MaskEdit1->text();
         parts_.Memo1->AddLine(text);
         number::NumberToWords(wording_, text.toStdString(), [this](const std::string &line) {
             parts_.Memo1->AddLine(QString::fromStdString(line));
