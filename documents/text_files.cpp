@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextDocument>
@@ -125,8 +126,14 @@ void SaveButtonClick(toolkit::WindowParts &parts)
 
 void DateiSpeichernunterClick(toolkit::WindowParts &parts)
 {
-    // The full name: a name cut short would be a different file.
-    parts.SaveDialog1->selectFile(parts.CurrentFileName);
+    // The full name: a name cut short would be a different file. With no
+    // current name the name box is emptied, since selectFile() ignores an empty name.
+    if (parts.CurrentFileName.isEmpty()) {
+        if (auto *nameBox = parts.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            nameBox->clear();
+    } else {
+        parts.SaveDialog1->selectFile(parts.CurrentFileName);
+    }
     const QString fileName = chosenFile(parts.SaveDialog1);
     if (fileName.isEmpty())
         return;

@@ -363,6 +363,24 @@ TEST_F(FileCommands, FailedSaveKeepsPreviousFile)
     }
 }
 
+// The save dialog shows the current name, and an empty name box once New has forgotten it.
+TEST_F(FileCommands, SaveAsAfterNewShowsAnEmptyName)
+{
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    ModalAnswers answers;
+    answers.then(choose(path(QStringLiteral("brief.txt"))));
+    ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    documents::DateiNeuClick(parts_);
+    QString nameBox = QStringLiteral("<not shown>");
+    answers.then([&](QDialog *dialog) {
+        nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(nameBox, QString());
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(FileCommands, NewEmptiesAndForgetsNameButKeepsTitle)
 {
     parts_.CurrentFileName = path(QStringLiteral("brief.txt"));
