@@ -188,7 +188,9 @@ QByteArray EncodeText(const QString &text)
 QString ReadTextFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file: a directory has no text, and opening a named pipe
+    // or a device could wait for input forever.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw toolkit::Error(cannotOpen(fileName));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using documents_test::ModalAnswers;
@@ -229,6 +230,18 @@ TEST_F(FileCommands, FailedOpenLeavesEmptyTextAndKeepsState)
     EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
     EXPECT_TRUE(parts_.ClipboardChanged);
     EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
+}
+
+// A name that is no regular file (a named pipe would wait for a writer forever) cannot be opened.
+TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
+{
+    const QString pipe = path(QStringLiteral("rohr.txt"));
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    parts_.Memo1->SetText(QStringLiteral("alt"));
+    ModalAnswers answers;
+    answers.then(choose(pipe));
+    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe));
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
 }
 
 TEST_F(FileCommands, CancelledOpenChangesNothing)
