@@ -138,7 +138,8 @@ void DateiSpeichernunterClick(toolkit::WindowParts &parts)
     if (fileName.isEmpty())
         return;
     parts.CurrentFileName = fileName;
-    parts.Window->setWindowTitle(BareFileName(fileName));
+    // Qt reads "[*]" in a title as the place of a modified mark; doubled it stands for itself.
+    parts.Window->setWindowTitle(BareFileName(fileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     SaveButtonClick(parts);
 }
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,17 @@ TEST_F(FileCommands, SaveAsNamesTitleThenSaveWritesWithoutDialog)
     answers.then([](QDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
     EXPECT_EQ(parts_.SaveDialog1->selectedFiles().value(0), name);
+}
+
+// The title shows the bare name as it is, also one holding Qt's "[*]" mark.
+TEST_F(FileCommands, TitleShowsNameWithModifiedMarkAsWritten)
+{
+    window_.winId();
+    ModalAnswers answers;
+    answers.then(choose(path(QStringLiteral("Liste[*].txt"))));
+    ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    EXPECT_EQ(window_.windowHandle()->title(), QStringLiteral("Liste[*].txt"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Liste[*].txt"))));
 }
 
 TEST_F(FileCommands, ReadOnlyFileWarnsAndAsksAgain)
