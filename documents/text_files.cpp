@@ -6,7 +6,9 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,6 +55,13 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
+    // The name box's list of matching names is a window of its own that
+    // QFileDialog leaves open when a name is accepted while the list shows.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        if (auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            if (QCompleter *completer = nameBox->completer())
+                completer->popup()->hide();
+    });
 }
 
 // The file the user chose, or an empty name when the dialog was cancelled.

@@ -5,7 +5,9 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -243,6 +245,29 @@ TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
     answers.then(choose(pipe));
     EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe));
     EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+}
+
+// The name box's list of matching names goes with the dialog: it stayed on
+// screen over the window when a name was accepted while the list showed.
+TEST_F(FileCommands, NameListClosesWithTheDialog)
+{
+    window_.show();
+    QWidget *list = nullptr;
+    ModalAnswers answers;
+    answers.then([&](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(edit->completer(), nullptr);
+        edit->setText(fixture("lf_only.txt"));
+        list = edit->completer()->popup();
+        list->show();
+        ASSERT_TRUE(list->isVisible());
+        dialog->accept();
+    });
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("eins\r\nzwei\r\n\r\ndrei"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(FileCommands, CancelledOpenChangesNothing)
