@@ -54,7 +54,6 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
     // The name box's list of matching names is a window of its own that
     // QFileDialog leaves open when a name is accepted while the list shows.
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
@@ -64,12 +63,24 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     });
 }
 
+const QString DefaultSuffix = QStringLiteral("txt");
+
 // The file the user chose, or an empty name when the dialog was cancelled.
 QString chosenFile(QFileDialog *dialog)
 {
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
+}
+
+// The name chosen in the open dialog with the default extension added to a
+// name without one, unless a file of that very name exists: a file such as
+// "LIESMICH" picked in the list must open as it is.
+QString withOpenSuffix(const QString &fileName)
+{
+    if (fileName.isEmpty() || QFileInfo::exists(fileName) || BareFileName(fileName).contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + QLatin1Char('.') + DefaultSuffix;
 }
 
 }  // namespace
@@ -84,6 +95,7 @@ void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
     parts.SaveDialog1 = new QFileDialog(window);
     configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
     parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    parts.SaveDialog1->setDefaultSuffix(DefaultSuffix);
     setFilters(parts.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
@@ -103,7 +115,7 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
 
 void LoadButtonClick(toolkit::WindowParts &parts)
 {
-    const QString fileName = chosenFile(parts.OpenDialog1);
+    const QString fileName = withOpenSuffix(chosenFile(parts.OpenDialog1));
     if (fileName.isEmpty())
         return;
     parts.OpenDialog1->selectFile(fileName);

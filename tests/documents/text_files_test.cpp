@@ -270,6 +270,26 @@ TEST_F(FileCommands, NameListClosesWithTheDialog)
     EXPECT_FALSE(list->isVisible());
 }
 
+// An existing file whose name has no extension opens as it is; only a name
+// that does not exist gets ".txt".
+TEST_F(FileCommands, OpenTakesAnExistingNameWithoutExtension)
+{
+    const QString plain = path(QStringLiteral("LIESMICH"));
+    writeBytes(plain, "lies mich");
+    writeBytes(path(QStringLiteral("brief.txt")), "ein Brief");
+    ModalAnswers answers;
+    answers.then(choose(plain));
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("lies mich"));
+    answers.then(choose(path(QStringLiteral("brief"))));
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("ein Brief"));
+    answers.then(choose(path(QStringLiteral("fehlt"))));
+    EXPECT_EQ(run(documents::LoadButtonClick),
+              QStringLiteral("Kann Datei %1 nicht öffnen").arg(path(QStringLiteral("fehlt.txt"))));
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(FileCommands, CancelledOpenChangesNothing)
 {
     parts_.Memo1->SetText(QStringLiteral("bleibt"));
@@ -500,11 +520,13 @@ TEST_F(FileCommands, DialogSettings)
     for (QFileDialog *dialog : {open, save}) {
         // "Alle Dateien" also lists names without a dot.
         EXPECT_EQ(dialog->nameFilters().value(1), QStringLiteral("Alle Dateien (*)"));
-        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
     }
+    // The open dialog's ".txt" is added by Open itself, which first looks for the name as typed.
+    EXPECT_EQ(save->defaultSuffix(), QStringLiteral("txt"));
+    EXPECT_EQ(open->defaultSuffix(), QString());
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
 }
