@@ -11,6 +11,8 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QObject>
@@ -153,6 +155,16 @@ private:
     QRadioButton *landscape_;
 };
 
+// The text area's font with its size in points: a size in pixels would be
+// printer pixels on the page, a fraction of the size on screen.
+QFont fontInPoints(const QWidget &widget)
+{
+    QFont font = widget.font();
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(widget.fontInfo().pointSizeF());
+    return font;
+}
+
 }  // namespace
 
 void CreatePrinter(toolkit::WindowParts &parts)
@@ -197,7 +209,7 @@ void DruckButtonClick(toolkit::WindowParts &parts)
     const JobRunning running(parts.PrintInProgress);
     toolkit::PrinterTextDevice device(*parts.Printer);
     device.Open();
-    device.SetFont(memo.font(), memo.palette().color(QPalette::Text));
+    device.SetFont(fontInPoints(memo), memo.palette().color(QPalette::Text));
     for (qsizetype i = first; i <= last && i < text.size(); ++i)
         device.Write(text[i]);
     device.Close();

@@ -6,11 +6,14 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextDocument>
@@ -51,8 +54,16 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    // The name box's list of matching names is a window of its own that
+    // QFileDialog leaves open when a name is accepted while the list shows.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        if (auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            if (QCompleter *completer = nameBox->completer())
+                completer->popup()->hide();
+    });
 }
+
+const QString DefaultSuffix = QStringLiteral("txt");
 
 // The file the user chose, or an empty name when the dialog was cancelled.
 QString chosenFile(QFileDialog *dialog)
@@ -60,6 +71,16 @@ QString chosenFile(QFileDialog *dialog)
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
+}
+
+// The name chosen in the open dialog with the default extension added to a
+// name without one, unless a file of that very name exists: a file such as
+// "LIESMICH" picked in the list must open as it is.
+QString withOpenSuffix(const QString &fileName)
+{
+    if (fileName.isEmpty() || QFileInfo::exists(fileName) || BareFileName(fileName).contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + QLatin1Char('.') + DefaultSuffix;
 }
 
 }  // namespace
@@ -74,6 +95,7 @@ void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
     parts.SaveDialog1 = new QFileDialog(window);
     configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
     parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    parts.SaveDialog1->setDefaultSuffix(DefaultSuffix);
     setFilters(parts.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
@@ -93,7 +115,7 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
 
 void LoadButtonClick(toolkit::WindowParts &parts)
 {
-    const QString fileName = chosenFile(parts.OpenDialog1);
+    const QString fileName = withOpenSuffix(chosenFile(parts.OpenDialog1));
     if (fileName.isEmpty())
         return;
     parts.OpenDialog1->selectFile(fileName);
@@ -125,13 +147,20 @@ void SaveButtonClick(toolkit::WindowParts &parts)
 
 void DateiSpeichernunterClick(toolkit::WindowParts &parts)
 {
-    // The full name: a name cut short would be a different file.
-    parts.SaveDialog1->selectFile(parts.CurrentFileName);
+    // The full name: a name cut short would be a different file. With no
+    // current name the name box is emptied, since selectFile() ignores an empty name.
+    if (parts.CurrentFileName.isEmpty()) {
+        if (auto *nameBox = parts.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            nameBox->clear();
+    } else {
+        parts.SaveDialog1->selectFile(parts.CurrentFileName);
+    }
     const QString fileName = chosenFile(parts.SaveDialog1);
     if (fileName.isEmpty())
         return;
     parts.CurrentFileName = fileName;
-    parts.Window->setWindowTitle(BareFileName(fileName));
+    // Qt reads "[*]" in a title as the place of a modified mark; doubled it stands for itself.
+    parts.Window->setWindowTitle(BareFileName(fileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     SaveButtonClick(parts);
 }
 
@@ -181,7 +210,9 @@ QByteArray EncodeText(const QString &text)
 QString ReadTextFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file: a directory has no text, and opening a named pipe
+    // or a device could wait for input forever.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw toolkit::Error(cannotOpen(fileName));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)

@@ -142,8 +142,12 @@ void PrinterTextDevice::newPage()
 
 void PrinterTextDevice::breakPendingPage()
 {
-    if (pagePending_)
-        newPage();
+    if (!pagePending_)
+        return;
+    // A tab written since the line break keeps its place on the new page's first line.
+    const qreal x = x_;
+    newPage();
+    x_ = x;
 }
 
 }  // namespace toolkit

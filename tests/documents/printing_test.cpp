@@ -9,12 +9,16 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPageLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using documents_test::ModalAnswers;
 using documents_test::clickButton;
@@ -68,6 +72,32 @@ protected:
         EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
         EXPECT_EQ(pdftotext.exitCode(), 0);
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    struct Word {
+        QString text;
+        double xMin, yMin, yMax;
+    };
+
+    // The printed words of each page with their boxes, in points from the page's top left corner.
+    std::vector<std::vector<Word>> printedWords() const
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        static const QRegularExpression item(QStringLiteral(
+            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+        std::vector<std::vector<Word>> pages;
+        for (auto it = item.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page")))
+                pages.emplace_back();
+            else if (!pages.empty())
+                pages.back().push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                        m.captured(3).toDouble()});
+        }
+        return pages;
     }
 
     QTemporaryDir dir_;
@@ -178,6 +208,51 @@ TEST_F(PrintCommand, PrintDuringAJobFails)
     EXPECT_EQ(printed(), QStringLiteral("erste Seite\n\fzweite Seite\n\f"));
     EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(parts_.PrintInProgress);
+}
+
+// The window's text area has its font size in pixels; the page gets the same size in points.
+TEST_F(PrintCommand, PixelSizedFontPrintsAtItsScreenSize)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(15);
+    parts_.Memo1->setFont(font);
+    parts_.Memo1->SetText(QStringLiteral("zwölf"));
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    ASSERT_EQ(run(), QString());
+    const auto pages = printedWords();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].size(), 1u);
+    const double points = parts_.Memo1->fontInfo().pointSizeF();
+    EXPECT_NEAR(pages[0][0].yMax - pages[0][0].yMin, points, points / 3) << "printed much smaller than on screen";
+}
+
+// A tab right after the line break that fills a page still indents the first line of the next page.
+TEST_F(PrintCommand, TabAtTheTopOfANewPageKeepsItsStop)
+{
+    QString lines;
+    for (int i = 1; i <= 120; ++i)
+        lines += QStringLiteral("Zeile%1\r\n").arg(i);
+    parts_.Memo1->SetText(lines);
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    ASSERT_EQ(run(), QString());
+    const auto full = printedWords();
+    ASSERT_GE(full.size(), 2u);
+    const qsizetype perPage = qsizetype(full[0].size());
+    const double left = printer_.pageLayout().paintRect(QPageLayout::Point).left();
+
+    QString text;
+    for (qsizetype i = 1; i <= perPage; ++i)
+        text += QStringLiteral("Zeile%1\r\n").arg(i);
+    parts_.Memo1->SetText(text + QStringLiteral("\tX"));
+    answers.then(answer(QStringLiteral("OK")));
+    ASSERT_EQ(run(), QString());
+    const auto pages = printedWords();
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[1].size(), 1u);
+    EXPECT_EQ(pages[1][0].text, QStringLiteral("X"));
+    EXPECT_GT(pages[1][0].xMin - left, 30.0) << "the tab before X was lost at the page break";
 }
 
 TEST(PrinterSetup, WithoutPrintersIsInvalid)

@@ -5,7 +5,9 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,12 +18,14 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using documents_test::ModalAnswers;
@@ -231,6 +235,61 @@ TEST_F(FileCommands, FailedOpenLeavesEmptyTextAndKeepsState)
     EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
 }
 
+// A name that is no regular file (a named pipe would wait for a writer forever) cannot be opened.
+TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
+{
+    const QString pipe = path(QStringLiteral("rohr.txt"));
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    parts_.Memo1->SetText(QStringLiteral("alt"));
+    ModalAnswers answers;
+    answers.then(choose(pipe));
+    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe));
+    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+}
+
+// The name box's list of matching names goes with the dialog: it stayed on
+// screen over the window when a name was accepted while the list showed.
+TEST_F(FileCommands, NameListClosesWithTheDialog)
+{
+    window_.show();
+    QWidget *list = nullptr;
+    ModalAnswers answers;
+    answers.then([&](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(edit->completer(), nullptr);
+        edit->setText(fixture("lf_only.txt"));
+        list = edit->completer()->popup();
+        list->show();
+        ASSERT_TRUE(list->isVisible());
+        dialog->accept();
+    });
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("eins\r\nzwei\r\n\r\ndrei"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+}
+
+// An existing file whose name has no extension opens as it is; only a name
+// that does not exist gets ".txt".
+TEST_F(FileCommands, OpenTakesAnExistingNameWithoutExtension)
+{
+    const QString plain = path(QStringLiteral("LIESMICH"));
+    writeBytes(plain, "lies mich");
+    writeBytes(path(QStringLiteral("brief.txt")), "ein Brief");
+    ModalAnswers answers;
+    answers.then(choose(plain));
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("lies mich"));
+    answers.then(choose(path(QStringLiteral("brief"))));
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("ein Brief"));
+    answers.then(choose(path(QStringLiteral("fehlt"))));
+    EXPECT_EQ(run(documents::LoadButtonClick),
+              QStringLiteral("Kann Datei %1 nicht öffnen").arg(path(QStringLiteral("fehlt.txt"))));
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(FileCommands, CancelledOpenChangesNothing)
 {
     parts_.Memo1->SetText(QStringLiteral("bleibt"));
@@ -266,6 +325,17 @@ TEST_F(FileCommands, SaveAsNamesTitleThenSaveWritesWithoutDialog)
     answers.then([](QDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
     EXPECT_EQ(parts_.SaveDialog1->selectedFiles().value(0), name);
+}
+
+// The title shows the bare name as it is, also one holding Qt's "[*]" mark.
+TEST_F(FileCommands, TitleShowsNameWithModifiedMarkAsWritten)
+{
+    window_.winId();
+    ModalAnswers answers;
+    answers.then(choose(path(QStringLiteral("Liste[*].txt"))));
+    ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    EXPECT_EQ(window_.windowHandle()->title(), QStringLiteral("Liste[*].txt"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Liste[*].txt"))));
 }
 
 TEST_F(FileCommands, ReadOnlyFileWarnsAndAsksAgain)
@@ -363,6 +433,24 @@ TEST_F(FileCommands, FailedSaveKeepsPreviousFile)
     }
 }
 
+// The save dialog shows the current name, and an empty name box once New has forgotten it.
+TEST_F(FileCommands, SaveAsAfterNewShowsAnEmptyName)
+{
+    parts_.Memo1->SetText(QStringLiteral("text"));
+    ModalAnswers answers;
+    answers.then(choose(path(QStringLiteral("brief.txt"))));
+    ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
+    documents::DateiNeuClick(parts_);
+    QString nameBox = QStringLiteral("<not shown>");
+    answers.then([&](QDialog *dialog) {
+        nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(nameBox, QString());
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(FileCommands, NewEmptiesAndForgetsNameButKeepsTitle)
 {
     parts_.CurrentFileName = path(QStringLiteral("brief.txt"));
@@ -432,11 +520,13 @@ TEST_F(FileCommands, DialogSettings)
     for (QFileDialog *dialog : {open, save}) {
         // "Alle Dateien" also lists names without a dot.
         EXPECT_EQ(dialog->nameFilters().value(1), QStringLiteral("Alle Dateien (*)"));
-        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
     }
+    // The open dialog's ".txt" is added by Open itself, which first looks for the name as typed.
+    EXPECT_EQ(save->defaultSuffix(), QStringLiteral("txt"));
+    EXPECT_EQ(open->defaultSuffix(), QString());
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
 }
