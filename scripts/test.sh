@@ -6,6 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The print server test starts its own cupsd with the cups-pdf backend, which
+# runs only under a print server started as root: the tests run as root.
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo env "PATH=$PATH" bash "$0" "$@"
+fi
+
 bash scripts/install-deps.sh test
 
 jobs=$(nproc)
