@@ -52,7 +52,7 @@ QLabel *makeLabel(const char *name, const QString &text, QWidget *parent, int le
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent) : SecondaryWindow(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info zu Belvrano"));
@@ -101,25 +101,10 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
-{
-    // The window has no cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SecondaryWindow::showEvent(event);
     okButton_->setFocus(Qt::OtherFocusReason);
-    if (!shownBefore_) {
-        // Centred the first time; afterwards it opens where it was closed.
-        shownBefore_ = true;
-        centreOnScreen(this);
-    }
 }
 
 }  // namespace app

@@ -2,13 +2,13 @@
 // The About window: product name, version and a usage note, closed by its OK
 // button (also by Enter, Space, Alt+F4 or the window menu, never by Esc).
 
-#include <QDialog>
+#include "secondary_window.h"
 
 class QPushButton;
 
 namespace app {
 
-class TAboutBox : public QDialog {
+class TAboutBox : public SecondaryWindow {
     Q_OBJECT
 public:
     // Builds the window hidden; it is centred on the screen when first shown.
@@ -18,12 +18,10 @@ public:
     QPushButton *OKButton() const { return okButton_; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QPushButton *okButton_ = nullptr;
-    bool shownBefore_ = false;
 };
 
 }  // namespace app

@@ -41,7 +41,7 @@ QStringList THilfeBox::guideLines()
     };
 }
 
-THilfeBox::THilfeBox(QWidget *parent) : QDialog(parent)
+THilfeBox::THilfeBox(QWidget *parent) : SecondaryWindow(parent)
 {
     setObjectName(QStringLiteral("HilfeBox"));
     setWindowTitle(QStringLiteral("Kurzanleitung"));
@@ -93,27 +93,7 @@ bool THilfeBox::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return true;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void THilfeBox::keyPressEvent(QKeyEvent *event)
-{
-    // The window has no cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void THilfeBox::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shownBefore_) {
-        // Centred the first time; afterwards it opens where it was closed.
-        shownBefore_ = true;
-        centreOnScreen(this);
-    }
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 // Only hidden between openings, so scroll position, selection and the focused
 // control stay as they were left.
 
-#include <QDialog>
+#include "secondary_window.h"
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace app {
 
-class THilfeBox : public QDialog {
+class THilfeBox : public SecondaryWindow {
     Q_OBJECT
 public:
     // Builds the window hidden; it is centred on the screen when first shown.
@@ -27,13 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QPlainTextEdit *memo_ = nullptr;
     QPushButton *okButton_ = nullptr;
-    bool shownBefore_ = false;
 };
 
 }  // namespace app
