@@ -69,20 +69,10 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         widget = panel;
         break;
     }
-    case ControlKind::TextArea: {
-        auto *memo = new toolkit::TextArea(parent);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        memo->setTabChangesFocus(true);
-        // The selection stays visible while another control has the focus.
-        QPalette palette = memo->palette();
-        for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-        memo->setPalette(palette);
-        widget = memo;
+    case ControlKind::TextArea:
+        // Word wrap, scroll bar, Tab and the visible selection are the text area's own.
+        widget = new toolkit::TextArea(parent);
         break;
-    }
     case ControlKind::CheckBox:
         widget = new QCheckBox(text, parent);
         break;
