@@ -20,12 +20,6 @@ bool ClipboardHoldsText() {
     return data != nullptr && data->hasFormat(QStringLiteral("text/plain"));
 }
 
-void SetStatusText(toolkit::WindowParts &parts, const QString &text) {
-    // The label sits in the tool bar without a layout: it takes the size of its text itself.
-    parts.ClipboardChangedLabel->setText(text);
-    parts.ClipboardChangedLabel->adjustSize();
-}
-
 void CopyTextToClipboard(toolkit::WindowParts &parts) {
     toolkit::TextArea &memo = *parts.Memo1;
     if (memo.TextLength() == 0)
@@ -37,7 +31,7 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
     // a partial selection stays for the user.
     if (memo.SelLength() == memo.TextLength())
         memo.SetSelStart(0);
-    SetStatusText(parts, kTextCopied);
+    toolkit::SetStatusText(parts, kTextCopied);
 }
 
 void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
@@ -48,7 +42,7 @@ void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
     }
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
-    SetStatusText(parts, kNumberLoaded);
+    toolkit::SetStatusText(parts, kNumberLoaded);
     parts.ClipboardChanged = false;
     parts.MaskEdit1->clear();
     parts.MaskEdit1->paste();

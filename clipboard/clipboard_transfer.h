@@ -18,9 +18,6 @@ inline const QString kClipboardChanged = QStringLiteral("Zwischenablage wurde ve
 // Whether the system clipboard currently offers plain text; asked anew at every call.
 bool ClipboardHoldsText();
 
-// Sets the status label's text and fits the label to it, so that the whole text shows.
-void SetStatusText(toolkit::WindowParts &parts, const QString &text);
-
 // Copies the selection of the text area, or its whole text when nothing is selected, and sets the status label.
 void CopyTextToClipboard(toolkit::WindowParts &parts);
 

@@ -19,7 +19,7 @@ constexpr Qt::KeyboardModifiers kShiftAltCtrlMeta =
     Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
 
 void NoteClipboardChange(toolkit::WindowParts &parts) {
-    SetStatusText(parts, kClipboardChanged);
+    toolkit::SetStatusText(parts, kClipboardChanged);
     parts.ClipboardChanged = true;
 }
 

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
@@ -129,9 +128,7 @@ void LoadButtonClick(toolkit::WindowParts &parts)
     }
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
-    parts.Memo1->ensureCursorVisible();
-    if (parts.ClipboardChangedLabel)
-        parts.ClipboardChangedLabel->setText(QStringLiteral(" "));
+    toolkit::SetStatusText(parts, QStringLiteral(" "));
     parts.ClipboardChanged = false;
 }
 

@@ -60,4 +60,7 @@ struct WindowParts {
     bool PrintInProgress = false;   // a print job is being sent to the printer
 };
 
+// Sets the status label's text and fits the label to it, so that the whole text shows.
+void SetStatusText(WindowParts &parts, const QString &text);
+
 }  // namespace toolkit
