@@ -219,7 +219,8 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
         buffer.AddPiece("ungültige Zahl");
     } else if (tooMany) {
         buffer.AddPiece("zu große Zahl");
-    } else if (digits.view() == "0") {
+    } else if (digits.view().find_first_not_of('0') == std::string_view::npos) {
+        // Zeros only read "null", however many there are: an empty line would look lost.
         buffer.AddPiece("null");
     } else {
         // Fill up with leading zeros to whole groups of three.

@@ -101,9 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"start_value", "12'003'123'011",
          {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"}},
         {"zero", "0", {"null"}},
-        {"two_zeros", "00", {""}},
-        {"three_zeros", "000", {""}},
-        {"zero_point_zero", "0.0", {""}},
+        {"two_zeros", "00", {"null"}},
+        {"three_zeros", "000", {"null"}},
+        {"zero_point_zero", "0.0", {"null"}},
+        {"zero_comma_zeros", "0,00", {"null"}},
+        {"sixty_zeros", std::string(60, '0'), {"null"}},
+        {"sixty_one_zeros", std::string(61, '0'), {"zu große Zahl"}},
         {"leading_zeros", "0000001", {"eins"}},
         {"hundred", "100", {"einhundert"}},
         {"thousand", "1000", {"eintausend "}},
@@ -179,13 +182,14 @@ TEST(NumberToWords, LinesBreakOnlyBetweenPieces) {
 }
 
 TEST(NumberToWords, SetsGroupWordedOnlyWhenItWordsGroups) {
-    for (const std::string &text : {std::string("abc"), std::string("0"), std::string(61, '1')}) {
+    for (const std::string &text : {std::string("abc"), std::string("0"), std::string("00"), std::string(60, '0'),
+                                    std::string(61, '1')}) {
         number::WordingState state;
         number::NumberToWords(state, text, [](const std::string &) {});
         EXPECT_FALSE(state.GroupWorded) << text;
     }
     number::WordingState state;
-    number::NumberToWords(state, "00", [](const std::string &) {});
+    number::NumberToWords(state, "001", [](const std::string &) {});
     EXPECT_TRUE(state.GroupWorded);
 }
 
