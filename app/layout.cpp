@@ -22,6 +22,8 @@ QFont makeFont(FontName name)
     case FontName::CourierNew15:
         font = QFont(QStringLiteral("Courier New"));
         font.setStyleHint(QFont::Monospace);
+        // Set, not left open: an unset weight is taken from the bold window font.
+        font.setBold(false);
         break;
     case FontName::Arial21Bold:
         font = QFont(QStringLiteral("Arial"));

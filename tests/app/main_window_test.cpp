@@ -105,27 +105,54 @@ TEST(MainWindowLayout, FixedClientAreaBelowTheMenuAndCentred)
     EXPECT_LE((windows.form.frameGeometry().center() - screenCentre).manhattanLength(), 40);
 }
 
+struct FontRow {
+    const char *name;
+    const char *family;
+    int pixelSize;
+    bool bold;
+    bool underline;
+    QColor colour;
+};
+
+// The old "System" face was bold; Courier New in the number field and text area is the regular face.
+const QColor Teal(0, 128, 128);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+// clang-format off
+const FontRow fontRows[] = {
+    {"Label2",                "Arial",           21, true,  false, Teal},
+    {"Memo1",                 "Courier New",     15, false, false, Black},
+    {"Label1",                "Liberation Sans", 13, true,  true,  Teal},
+    {"AutoLoad",              "Liberation Sans", 13, true,  false, Teal},
+    {"AutoSave",              "Liberation Sans", 13, true,  false, Teal},
+    {"MaskEdit1",             "Courier New",     15, false, false, Black},
+    {"UmwandelnButton",       "Liberation Sans", 13, true,  false, Black},
+    {"BuZufall",              "Liberation Sans", 13, true,  false, Black},
+    {"ClipboarChangedLabel",  "Liberation Sans", 13, true,  false, Red},
+    {"ClipboardChangedLabel", "Liberation Sans", 13, true,  false, Red},
+};
+// clang-format on
+
 TEST(MainWindowLayout, FontsAndColours)
 {
     Windows windows;
-    for (const char *name : {"Memo1", "MaskEdit1"}) {
-        QWidget *w = windows.child(name);
-        EXPECT_EQ(w->font().pixelSize(), 15) << name;
-        EXPECT_TRUE(QFontInfo(w->font()).fixedPitch()) << name << " uses Courier New";
+    for (const FontRow &row : fontRows) {
+        QWidget *w = windows.child(row.name);
+        const QFont font = w->font();
+        EXPECT_EQ(font.family(), QString::fromLatin1(row.family)) << row.name;
+        EXPECT_EQ(font.pixelSize(), row.pixelSize) << row.name;
+        EXPECT_EQ(font.bold(), row.bold) << row.name;
+        // The face actually drawn, not only the request.
+        EXPECT_EQ(QFontInfo(font).bold(), row.bold) << row.name;
+        EXPECT_EQ(font.underline(), row.underline) << row.name;
+        const bool editable = qobject_cast<QLineEdit *>(w) || qobject_cast<toolkit::TextArea *>(w);
+        const QPalette::ColorRole role = editable ? QPalette::Text
+                                         : qobject_cast<QAbstractButton *>(w) ? QPalette::ButtonText
+                                                                              : QPalette::WindowText;
+        EXPECT_EQ(w->palette().color(role), row.colour) << row.name;
     }
-    QWidget *label2 = windows.child("Label2");
-    EXPECT_EQ(label2->font().pixelSize(), 21);
-    EXPECT_TRUE(label2->font().bold());
-    EXPECT_EQ(label2->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-    EXPECT_TRUE(windows.child("Label1")->font().underline());
-    for (const char *name : {"Label1", "AutoLoad", "AutoSave"})
-        EXPECT_EQ(windows.child(name)->palette().color(QPalette::WindowText), QColor(0, 128, 128)) << name;
-    EXPECT_EQ(windows.child("ClipboardChangedLabel")->palette().color(QPalette::WindowText),
-              QColor(255, 0, 0));
-    for (const char *name : {"UmwandelnButton", "BuZufall"}) {
-        EXPECT_EQ(windows.child(name)->font().pixelSize(), 13) << name;
-        EXPECT_TRUE(windows.child(name)->font().bold()) << name;
-    }
+    for (const char *name : {"Memo1", "MaskEdit1"})
+        EXPECT_TRUE(QFontInfo(windows.child(name)->font()).fixedPitch()) << name << " uses Courier New";
 }
 
 TEST(MainWindowLayout, StartStates)
