@@ -1,11 +1,52 @@
 #include "number_field.h"
 
 #include <QFocusEvent>
+#include <QValidator>
 
 namespace toolkit {
 
+namespace {
+
+// The text with each CR LF, CR or LF replaced by one blank.
+QString joinLines(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            result += u' ';
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// QLineEdit runs its validator on every change of its text, also on setText()
+// and paste(); this one accepts everything and only joins the lines.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        if (!input.contains(u'\r') && !input.contains(u'\n'))
+            return Acceptable;
+        const QString before = joinLines(input.left(position));
+        input = joinLines(input);
+        position = int(before.size());
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
 NumberField::NumberField(QWidget *parent) : QLineEdit(parent)
 {
+    setValidator(new OneLine(this));
 }
 
 void NumberField::focusInEvent(QFocusEvent *event)

@@ -1,6 +1,9 @@
 #include "number_field.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -134,6 +137,55 @@ TEST_F(NumberFieldTest, ClosingAMenuKeepsTheCaret)
     QApplication::sendEvent(field, &in);
     EXPECT_FALSE(field->hasSelectedText());
     EXPECT_EQ(field->cursorPosition(), 5);
+}
+
+struct LinesCase {
+    const char *name;
+    QString text;
+    QString held;
+};
+
+// clang-format off
+const LinesCase linesCases[] = {
+    {"lf_each",           QStringLiteral("12\n34\n"),     QStringLiteral("12 34 ")},
+    {"crlf",              QStringLiteral("1\r\n2"),       QStringLiteral("1 2")},
+    {"lone_cr",           QStringLiteral("1\r2\r"),       QStringLiteral("1 2 ")},
+    {"cr_crlf",           QStringLiteral("1\r\r\n2"),     QStringLiteral("1  2")},
+    {"lf_cr",             QStringLiteral("1\n\r2"),       QStringLiteral("1  2")},
+    {"tab_stays",         QStringLiteral("1\t2"),         QStringLiteral("1\t2")},
+    {"one_line",          QStringLiteral("12'003"),       QStringLiteral("12'003")},
+};
+// clang-format on
+
+// However a text gets into the field, it holds one line.
+TEST_F(NumberFieldTest, HoldsOneLineHoweverTheTextArrives)
+{
+    for (const LinesCase &c : linesCases) {
+        SCOPED_TRACE(c.name);
+        field->setText(c.text);
+        EXPECT_EQ(field->text(), c.held) << "setText";
+
+        QGuiApplication::clipboard()->setText(c.text);
+        field->clear();
+        field->paste();
+        EXPECT_EQ(field->text(), c.held) << "paste";
+
+        field->setText(QStringLiteral("<>"));
+        field->setCursorPosition(1);
+        field->insert(c.text);
+        EXPECT_EQ(field->text(), QStringLiteral("<") + c.held + QStringLiteral(">")) << "insert";
+        EXPECT_EQ(field->cursorPosition(), 1 + c.held.size()) << "insert";
+
+        field->clear();
+        QMimeData data;
+        data.setText(c.text);
+        const QPoint at(5, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        EXPECT_EQ(field->text(), c.held) << "drop";
+    }
 }
 
 }  // namespace
