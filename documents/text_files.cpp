@@ -227,10 +227,17 @@ QString ReadTextFile(const QString &fileName)
 void WriteTextFile(const QString &fileName, const QString &text)
 {
     const QByteArray bytes = EncodeText(text);
+    // Only a regular file is replaced (links followed): a named pipe, socket or
+    // device would become a regular file, and writing through would wait for a reader.
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile())
+        throw toolkit::Error(cannotCreate(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw toolkit::Error(cannotCreate(fileName));
-    if (file.write(bytes) != bytes.size()) {
+    // A short text waits in the write buffer; commit() would rename the file even
+    // when writing it out fails, so the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         throw toolkit::Error(cannotCreate(fileName));
     }

@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -23,8 +25,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <vector>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -394,43 +404,190 @@ TEST_F(FileCommands, RemovedDirectoryFailsWithoutWarning)
     EXPECT_TRUE(parts_.Memo1->document()->isModified());
 }
 
-// A save that cannot complete leaves the previous file byte for byte: as root
-// on a full file system, otherwise in a directory that grants no writing.
-TEST_F(FileCommands, FailedSaveKeepsPreviousFile)
+// A target that is no regular file once links are followed is refused and left
+// as it is: replaced, it would become a regular file; written through, a named
+// pipe would wait for a reader.
+TEST_F(FileCommands, SaveRefusesTargetsThatAreNoRegularFile)
 {
-    const QString place = path(QStringLiteral("ort"));
-    ASSERT_TRUE(QDir().mkdir(place));
-    const bool root = geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(mount("tmpfs", place.toLocal8Bit().constData(), "tmpfs", 0, "size=64k"), 0);
+    const QByteArray fifo = QFile::encodeName(path(QStringLiteral("rohr")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0644), 0);
+    const QByteArray socketName = QFile::encodeName(path(QStringLiteral("sockel")));
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("rohr")), path(QStringLiteral("verweis"))));
+    QStringList targets = {QStringLiteral("rohr"), QStringLiteral("sockel"), QStringLiteral("verweis")};
+    // A device node of our own (the machine's /dev/null stays untouched); needs the right to make one.
+    if (mknod(QFile::encodeName(path(QStringLiteral("geraet"))).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets << QStringLiteral("geraet");
+
+    parts_.Memo1->SetText(QStringLiteral("eins"));
+    for (const QString &target : targets) {
+        const QString name = path(target);
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(name).constData(), &before), 0);
+        parts_.CurrentFileName = name;
+        EXPECT_EQ(run(documents::SaveButtonClick), QStringLiteral("Kann Datei %1 nicht erstellen").arg(name))
+            << target.toStdString();
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(name).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << target.toStdString();
+        EXPECT_EQ(after.st_ino, before.st_ino) << target.toStdString();
     }
-    const auto cleanup = [&] {
-        if (root)
-            umount(place.toLocal8Bit().constData());
-        else
-            QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    const QString name = place + QStringLiteral("/brief.txt");
-    const QByteArray previous("der alte Brief\r\n");
-    writeBytes(name, previous);
-    if (root) {
-        // Fill the file system so that no second copy of the text fits beside the old file.
-        writeBytes(place + QStringLiteral("/fuellung"), QByteArray(40 * 1024, 'f'));
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+    ::close(sock);
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), targets.size())
+        << "nothing left beside the targets";
+
+    // A link to a regular file saves into that file and stays a link.
+    const QString file = path(QStringLiteral("brief.txt"));
+    writeBytes(file, "alt");
+    const QString link = path(QStringLiteral("zum-brief"));
+    ASSERT_TRUE(QFile::link(file, link));
+    parts_.CurrentFileName = link;
+    EXPECT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(fileBytes(file), QByteArray("eins"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// --- Saving onto a small file system ---------------------------------------
+// Each case mounts a 64 KB tmpfs of its own. The cases run in a mount namespace
+// of their own (`unshare -rm`, with or without root), so nothing of the machine
+// is mounted; SmallDisk.RunsInItsOwnMountNamespace starts them there.
+
+constexpr const char *InNamespace = "BELVRANO_SMALL_DISK_NAMESPACE";
+
+enum class Room { None, Little, Plenty };
+
+struct DiskCase {
+    const char *name;
+    int textBytes;
+    Room room;
+};
+
+std::string diskCaseName(const ::testing::TestParamInfo<DiskCase> &info)
+{
+    return info.param.name;
+}
+
+// Write buffer of QSaveFile (QFileDevice): texts around it take different ways to the disk.
+constexpr int Buffer = 16384;
+
+std::vector<DiskCase> diskCases()
+{
+    const std::pair<const char *, int> sizes[] = {{"1_byte", 1},     {"few_bytes", 7},  {"buffer_less_1", Buffer - 1},
+                                                  {"buffer", Buffer}, {"buffer_and_1", Buffer + 1},
+                                                  {"16_kb", 16000},   {"30_kb", 30000}};
+    const std::pair<const char *, Room> rooms[] = {
+        {"no_room", Room::None}, {"little_room", Room::Little}, {"plenty_of_room", Room::Plenty}};
+    static std::vector<std::string> names;
+    std::vector<DiskCase> cases;
+    names.reserve(std::size(sizes) * std::size(rooms));
+    for (const auto &[roomName, room] : rooms) {
+        for (const auto &[sizeName, bytes] : sizes) {
+            names.push_back(std::string(sizeName) + "_" + roomName);
+            cases.push_back({names.back().c_str(), bytes, room});
+        }
+    }
+    return cases;
+}
+
+class SmallDisk : public FileCommands, public ::testing::WithParamInterface<DiskCase> {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(InNamespace))
+            GTEST_SKIP() << "runs inside its own mount namespace, from SmallDisk.RunsInItsOwnMountNamespace";
+        FileCommands::SetUp();
+        place_ = path(QStringLiteral("klein"));
+        ASSERT_TRUE(QDir().mkdir(place_));
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(place_).constData(), "tmpfs", 0, "size=64k"), 0)
+            << strerror(errno);
+        mounted_ = true;
     }
 
-    parts_.CurrentFileName = name;
-    parts_.Memo1->SetText(QString(30000, QLatin1Char('z')));
-    const QString error = run(documents::SaveButtonClick);
-    const QByteArray after = fileBytes(name);
-    const QStringList left = QDir(place).entryList(QDir::Files | QDir::Hidden);
-    cleanup();
-    EXPECT_EQ(error, QStringLiteral("Kann Datei %1 nicht erstellen").arg(name));
-    EXPECT_EQ(after, previous);
-    if (root) {
-        EXPECT_EQ(left, QStringList({QStringLiteral("brief.txt"), QStringLiteral("fuellung")}));
+    void TearDown() override
+    {
+        if (mounted_)
+            umount(QFile::encodeName(place_).constData());
     }
+
+    // Fills the file system up to the last page, then frees what the case leaves free.
+    void makeRoom(Room room)
+    {
+        if (room == Room::Plenty)
+            return;
+        const QByteArray filler = QFile::encodeName(place_ + QStringLiteral("/fuellung"));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray page(4096, 'f');
+        off_t size = 0;
+        for (ssize_t n; (n = ::write(fd, page.constData(), page.size())) > 0;)
+            size += n;
+        if (room == Room::Little) {
+            ASSERT_EQ(::ftruncate(fd, size - page.size()), 0);
+        }
+        ::close(fd);
+    }
+
+    QString place_;
+    bool mounted_ = false;
+};
+
+// Either the save succeeds completely, or it reports the error with the old
+// file byte for byte and nothing left beside it.
+TEST_P(SmallDisk, SaveSucceedsWholeOrKeepsThePreviousFile)
+{
+    const DiskCase c = GetParam();
+    const QString name = place_ + QStringLiteral("/brief.txt");
+    const QByteArray previous("der alte Brief\r\nzweite Zeile mit Ä und ß\r\n");
+    writeBytes(name, previous);
+    makeRoom(c.room);
+    const QStringList before = QDir(place_).entryList(QDir::Files | QDir::Hidden);
+
+    const QByteArray text(c.textBytes, 'z');
+    parts_.CurrentFileName = name;
+    parts_.Memo1->SetText(QString::fromLatin1(text));
+    const QString error = run(documents::SaveButtonClick);
+
+    EXPECT_EQ(QDir(place_).entryList(QDir::Files | QDir::Hidden), before) << "nothing left beside the file";
+    if (error.isEmpty()) {
+        EXPECT_EQ(fileBytes(name), text);
+    } else {
+        EXPECT_EQ(error, QStringLiteral("Kann Datei %1 nicht erstellen").arg(name));
+        EXPECT_EQ(fileBytes(name), previous);
+    }
+    if (c.room == Room::None) {
+        EXPECT_FALSE(error.isEmpty()) << "a full disk cannot take the text";
+    }
+    if (c.room == Room::Plenty) {
+        EXPECT_EQ(error, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SmallDisk, ::testing::ValuesIn(diskCases()), diskCaseName);
+
+// Runs the cases above again inside `unshare -rm`: a mount namespace in which
+// a tmpfs may be mounted with or without root, and that vanishes with the test.
+TEST(SmallDiskNamespace, RunsInItsOwnMountNamespace)
+{
+    if (!qEnvironmentVariableIsEmpty(InNamespace))
+        GTEST_SKIP() << "already inside";
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "unshare -rm is not permitted here: the small disk cases are not run";
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(InNamespace), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
+                                          QStringLiteral("--gtest_filter=Cases/SmallDisk.*")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 21 tests")) << output.constData();
 }
 
 // The save dialog shows the current name, and an empty name box once New has forgotten it.
