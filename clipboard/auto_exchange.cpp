@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPaintEvent>
@@ -115,6 +116,21 @@ bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
         if (watched == parts_.Window)
             surfacePending_ = true;
         break;
+    case QEvent::Hide:
+        // A menu, tool tip, box or dialog of the program that closes over the
+        // window uncovers it; with a compositing window manager nothing else says so.
+        if (watched != parts_.Window && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
+            uncovers(static_cast<QWidget *>(watched)))
+            surfaceUncovered();
+        break;
+    case QEvent::Expose:
+        // Another program's window moved away while the user works there
+        // (without compositing the X server tells; with it nothing does).
+        if (parts_.Window->isVisible() && watched == parts_.Window->windowHandle() &&
+            parts_.Window->windowHandle()->isExposed() &&
+            QGuiApplication::applicationState() != Qt::ApplicationActive)
+            surfaceUncovered();
+        break;
     case QEvent::Paint:
         if (isMainWindowWidget(watched) &&
             (surfacePending_ ||
@@ -141,6 +157,25 @@ bool AutoExchange::drawsBareSurface(const QRegion &region) const {
     return !bare.isEmpty();
 }
 
+bool AutoExchange::uncovers(const QWidget *closing) const {
+    if (!parts_.Window->isVisible() || parts_.Window->isMinimized())
+        return false;
+    // What it covered of the window, less what other windows of the program still cover.
+    QRegion uncovered = QRegion(closing->frameGeometry()) & parts_.Window->frameGeometry();
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != closing && other != parts_.Window && other->isVisible())
+            uncovered -= other->frameGeometry();
+    }
+    return !uncovered.isEmpty();
+}
+
+void AutoExchange::surfaceUncovered() {
+    if (!activatedBefore_)
+        return;  // still starting: the first show paints the surface anyway
+    surfacePending_ = true;
+    parts_.Window->update();
+}
+
 void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
     altAlone_ = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
@@ -163,8 +198,7 @@ void AutoExchange::mainWindowActivated() {
         return;
     }
     // Coming back, the window redraws its own surface, as it would once uncovered.
-    surfacePending_ = true;
-    parts_.Window->update();
+    surfaceUncovered();
 }
 
 void AutoExchange::surfacePainted() {

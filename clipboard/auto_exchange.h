@@ -55,6 +55,8 @@ private:
     bool isMainWindowWidget(QObject *object) const;
     bool isFirstKeyReceiver(QObject *receiver) const;
     bool drawsBareSurface(const QRegion &region) const;
+    bool uncovers(const QWidget *closing) const;
+    void surfaceUncovered();
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void mainWindowDeactivated();
     void mainWindowActivated();

@@ -3,9 +3,12 @@
 
 #include "clipboard/auto_exchange.h"
 #include "clipboard/clipboard_transfer.h"
+#include "clipboard/edit_menu.h"
 #include "test_window.h"
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -310,6 +313,68 @@ TEST_F(AutoExchangeTest, PaintStepsRunAfterThePaint) {
     EXPECT_FALSE(loadedInsidePaint);
     EXPECT_FALSE(w.parts.AutoLoadDone) << "the steps wait until the paint is over";
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.AutoLoadDone; }, 2000));
+}
+
+// Opens a popup menu over the window and lets it close again.
+void OpenAndCloseMenuOver(QWidget *window) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Neu"));
+    menu.popup(window->mapToGlobal(QPoint(120, 150)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.hide();
+}
+
+// A menu, tool tip or box of the program closing over the window uncovers it:
+// that is a paint, whatever the window manager reports.
+TEST_F(AutoExchangeTest, AMenuClosingOverTheWindowIsAPaint) {
+    SetState(w.parts, State::Armed);
+    OfferText(QStringLiteral("4711"));
+    OpenAndCloseMenuOver(w.window.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == QStringLiteral("4711"); }, 2000));
+    EXPECT_TRUE(w.parts.Memo1->Text().isEmpty());
+    EXPECT_TRUE(w.parts.AutoLoadDone);
+
+    OfferText(QStringLiteral("815"));
+    OpenAndCloseMenuOver(w.window.get());
+    Settle();
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("4711")) << "a second paint does not load again";
+}
+
+TEST_F(AutoExchangeTest, AToolTipClosingOverTheWindowIsAPaint) {
+    SetState(w.parts, State::Armed);
+    OfferText(QStringLiteral("4711"));
+    QToolTip::showText(w.window->mapToGlobal(QPoint(300, 20)), QStringLiteral("Text aus Datei laden"), w.window.get());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == QStringLiteral("4711"); }, 2000));
+}
+
+TEST_F(AutoExchangeTest, AWindowOfTheProgramClosingElsewhereIsNoPaint) {
+    SetState(w.parts, State::Armed);
+    OfferText(QStringLiteral("4711"));
+    QWidget elsewhere;
+    elsewhere.setGeometry(w.window->frameGeometry().right() + 50, 0, 60, 40);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    elsewhere.hide();
+    Settle();
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
+}
+
+TEST_F(AutoExchangeTest, CopyThroughTheEditMenuEnablesTheLoadControlsAtOnce) {
+    w.parts.AutoLoad->setChecked(false);
+    QObject::connect(w.parts.BearbeitenKopieren, &QAction::triggered, w.window.get(),
+                     [&] { clipboard::BearbeitenKopierenClick(w.parts); });
+    OfferNoText();
+    w.window->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.parts.FromClipBoardButton->isEnabled(); }, 2000));
+    w.parts.Memo1->selectAll();
+    w.parts.Bearbeiten->popup(w.window->mapToGlobal(QPoint(20, 60)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.parts.Bearbeiten));
+    QTest::keyClick(w.parts.Bearbeiten, Qt::Key_K);
+    ASSERT_EQ(Clip()->text(), kOwnCopy);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.FromClipBoardButton->isEnabled(); }, 2000));
+    EXPECT_TRUE(w.parts.BearbeitenFromClipboard->isEnabled());
 }
 
 }  // namespace

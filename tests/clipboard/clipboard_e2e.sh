@@ -11,6 +11,13 @@
 #   autosave  Default settings (AutoSave checked): convert with the keyboard,
 #             Alt+Tab away: the clipboard holds the echo and the wording lines.
 #   noautosave AUTOSAVE=0: Alt+Tab copies nothing; the copy command is enabled.
+#   menu      A menu that closes over the window is a paint: Edit > Kopieren
+#             enables the load button at once; with AutoLoad checked in the
+#             armed state, opening and closing a menu loads, once.
+#
+# DESKTOP_WM=xfwm4 runs a scenario under a compositing window manager, which
+# reports no uncovered parts of a window. The program itself runs in the POSIX
+# locale, as on a fresh machine, a container or a service.
 #
 # The number field and the text area are read through the X primary selection
 # (selecting text with the keyboard), which leaves the clipboard alone.
@@ -75,7 +82,7 @@ OTHER=$(desktop_wait_window '^Nachbar$')
 # start_program: start the copy in $RUN, close the About window with Enter;
 # afterwards the number field has the focus. Sets PID and W.
 start_program() {
-    (cd "$RUN" && exec ./belvrano) >"$DESKTOP_DIR/belvrano.log" 2>&1 &
+    (cd "$RUN" && exec env -u LC_ALL -u LANG -u LC_CTYPE -u LANGUAGE ./belvrano) >"$DESKTOP_DIR/belvrano.log" 2>&1 &
     PID=$!
     desktop_track "$PID"
     W=$(desktop_wait_window '^Zahlen in Wortschreibweise$' "$DESKTOP_TIMEOUT" "$PID")
@@ -104,10 +111,13 @@ WORDING="zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"
 case $SCENARIO in
 autoload)
     printf 'AUTOLOAD=1\r\n' >"$RUN/ABLAGE.INI"
-    offer 4711
+    offer 'Grüße 4711'
     start_program
-    expect_field 4711
+    expect_field 'Grüße 4711'
     desktop_log "loaded after the About window closed"
+    offer 4711
+    xdotool key ctrl+a
+    xdotool type 4711
 
     convert
     alt_tab_to "$OTHER"
@@ -151,6 +161,47 @@ noautosave)
     xdotool key Up Return
     desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
         desktop_fail "the copy command did not copy: '$(clipboard_text)'"
+    ;;
+menu)
+    start_program
+    # No text on the clipboard: the first paint after the About window disables the load button.
+    convert
+    # Select the text area's text: Shift+Tab thrice reaches it, Ctrl+A selects all.
+    xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
+    desktop_pointer_away
+    xdotool key alt+b
+    desktop_wait_popup "$PID"
+    xdotool key k
+    desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
+        desktop_fail "Edit > Kopieren did not copy: '$(clipboard_text)'"
+    # The load item is enabled at once: with the copy item disabled (AutoSave) it is
+    # the last enabled one, so Up from the menu's start reaches it; it asks before loading.
+    desktop_wait_no_popup "$PID"
+    xdotool key alt+b
+    desktop_wait_popup "$PID"
+    xdotool key Up Return
+    question=$(desktop_wait_window '^Aus Zwischenablage laden$' 10 "$PID")
+    desktop_activate "$question"
+    xdotool key Escape
+    desktop_wait_no_window '^Aus Zwischenablage laden$' 10 "$PID"
+    desktop_wait_active "$W"
+    desktop_pointer_away
+    desktop_log "Edit > Kopieren enabled the load controls"
+
+    # AutoLoad checked while armed: the next menu that closes over the window loads.
+    offer 4711
+    # The focus is in the text area: Tab to AutoLoad, check it, Tab twice to the number field.
+    xdotool key Tab space Tab Tab
+    xdotool key alt+d
+    desktop_wait_popup "$PID"
+    xdotool key Escape Escape
+    expect_field 4711
+    desktop_log "closing a menu loaded the offered number"
+    offer 815
+    xdotool key alt+d
+    desktop_wait_popup "$PID"
+    xdotool key Escape Escape
+    field_stays 4711
     ;;
 *)
     desktop_fail "unknown scenario '$SCENARIO'"

@@ -1,4 +1,5 @@
-# desktop.sh -- a small desktop for end-to-end tests: Xvfb + openbox.
+# desktop.sh -- a small desktop for end-to-end tests: Xvfb + openbox
+# (or, with DESKTOP_WM=xfwm4, XFCE's window manager with its compositor on).
 #
 # Source it from a bash test script:
 #     source "$(dirname "$0")/../e2e/desktop.sh"
@@ -16,6 +17,10 @@
 
 set -u
 
+# The tools read and match umlauts ("Bestätigung") only in a UTF-8 locale, and a
+# fresh machine may have none set; Debian always has C.UTF-8.
+export LC_ALL=C.UTF-8
+DESKTOP_WM=${DESKTOP_WM:-openbox}
 DESKTOP_TIMEOUT=${DESKTOP_TIMEOUT:-20}
 DESKTOP_DIR=""          # scratch directory, removed at exit
 DESKTOP_XVFB_PID=""
@@ -148,7 +153,18 @@ _desktop_wm_check() {
 # _desktop_start_wm_once: start openbox and wait until its event loop answers
 # requests (a changed number of desktops), not merely until it announced itself.
 _desktop_start_wm_once() {
-    openbox --config-file /etc/xdg/openbox/rc.xml >"$DESKTOP_DIR/openbox.log" 2>&1 &
+    case $DESKTOP_WM in
+    openbox)
+        openbox --config-file /etc/xdg/openbox/rc.xml >"$DESKTOP_DIR/wm.log" 2>&1 &
+        ;;
+    xfwm4)
+        # Its settings live in a session bus and a home of its own, not the caller's.
+        mkdir -p "$DESKTOP_DIR/home"
+        HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/home/.config" \
+            dbus-run-session -- xfwm4 --compositor=on >"$DESKTOP_DIR/wm.log" 2>&1 &
+        ;;
+    *) desktop_fail "unknown window manager '$DESKTOP_WM'" ;;
+    esac
     DESKTOP_WM_PID=$!
     desktop_poll 10 _desktop_wm_check || return 1
     local deadline=$((SECONDS + 10))
@@ -177,16 +193,19 @@ _desktop_start_wm() {
             desktop_track "$DESKTOP_WM_PID"
             return 0
         fi
-        desktop_log "openbox not ready (attempt $attempt): $(cat "$DESKTOP_DIR/openbox.log")"
+        desktop_log "$DESKTOP_WM not ready (attempt $attempt): $(cat "$DESKTOP_DIR/wm.log")"
         _desktop_stop_pid "$DESKTOP_WM_PID"
     done
-    desktop_fail "openbox did not start"
+    desktop_fail "$DESKTOP_WM did not start"
 }
 
 # desktop_start: start Xvfb (1280x1024x24, free display, -noreset) and openbox;
 # exports DISPLAY and a private XDG_RUNTIME_DIR.
 desktop_start() {
-    desktop_require Xvfb openbox xdotool xprop xdpyinfo xwininfo
+    case $DESKTOP_WM in
+    xfwm4) desktop_require Xvfb xfwm4 dbus-run-session xdotool xprop xdpyinfo xwininfo ;;
+    *) desktop_require Xvfb openbox xdotool xprop xdpyinfo xwininfo ;;
+    esac
     DESKTOP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/belvrano-desktop.XXXXXX")
     mkdir -m 700 "$DESKTOP_DIR/runtime"
     export XDG_RUNTIME_DIR="$DESKTOP_DIR/runtime"
