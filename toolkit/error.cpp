@@ -3,8 +3,36 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace toolkit {
+
+namespace {
+
+// Centred over a shown parent, as every box; over a parent not shown yet (an
+// error while the main window is being made) centred on the screen, not at its corner.
+class ErrorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);  // gives the box its size
+        const QWidget *parent = parentWidget();
+        if (parent != nullptr && parent->isVisible())
+            return;
+        const QScreen *screen = parent != nullptr ? parent->screen() : this->screen();
+        if (screen == nullptr)
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+}  // namespace
 
 QString titleFromFilePath(const QString &filePath)
 {
@@ -23,8 +51,7 @@ QString applicationTitle()
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), message + QLatin1Char('.'),
-                    QMessageBox::Ok, parent);
+    ErrorBox box(QMessageBox::Critical, applicationTitle(), message + QLatin1Char('.'), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     // The message may hold file names: never read it as markup.
     box.setTextFormat(Qt::PlainText);

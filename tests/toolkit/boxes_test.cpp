@@ -90,6 +90,19 @@ TEST_F(BoxesTest, ErrorBoxShowsMessageWithPeriodUnderTheApplicationTitle)
     EXPECT_EQ(seen.parent, &window);
 }
 
+// An error while the main window is being made: the box is centred on the screen.
+TEST_F(BoxesTest, ErrorBoxOverAWindowNotShownYetIsCentredOnTheScreen)
+{
+    window.setGeometry(0, 0, 632, 434);
+    QPoint offCentre;
+    whenBoxOpens([&](QMessageBox *box) {
+        offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        box->accept();
+    });
+    toolkit::showErrorBox(&window, QStringLiteral("Kann Datei /x/ABLAGE.INI nicht öffnen"));
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+}
+
 TEST_F(BoxesTest, GuardShowsOtherExceptionsToo)
 {
     Seen seen;
