@@ -5,6 +5,9 @@
 #   build-sanitize  warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tools that the tests drive (xdotool, xclip, pdftotext) read and match
+# umlauts only in a UTF-8 locale; a fresh machine may have no locale at all.
+export LC_ALL=C.UTF-8
 
 # The print server test starts its own cupsd with the cups-pdf backend, which
 # runs only under a print server started as root: the tests run as root.
