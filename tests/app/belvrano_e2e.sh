@@ -1,6 +1,8 @@
 #!/bin/bash
 # The real program on a real X server with a window manager: greeting, typing
-# and converting from the keyboard, then File > Beenden with exit code 0.
+# and converting from the keyboard, saving under a name with umlauts, then
+# File > Beenden with exit code 0. The program runs in the POSIX locale, as on
+# a fresh machine, a container or a service.
 # Usage: belvrano_e2e.sh PATH_TO_BELVRANO [SCREENSHOT_DIR]
 
 BELVRANO=$1
@@ -10,6 +12,7 @@ source "$(dirname "$0")/../e2e/desktop.sh"
 desktop_require xclip import
 [[ -x $BELVRANO ]] || desktop_fail "no program at '$BELVRANO'"
 desktop_start
+desktop_keyboard_de
 shot() { [[ -z $SHOTS ]] || { mkdir -p "$SHOTS" && desktop_screenshot "$SHOTS/$1.png"; }; }
 
 # The clipboard as the program left it.
@@ -17,7 +20,7 @@ clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [[ $(clipboard) == "$1" ]]; }
 
 LOG="$DESKTOP_DIR/belvrano.log"
-(cd "$DESKTOP_DIR" && exec "$BELVRANO") >"$LOG" 2>&1 &
+(cd "$DESKTOP_DIR" && exec env -u LC_ALL -u LANG -u LC_CTYPE -u LANGUAGE "$BELVRANO") >"$LOG" 2>&1 &
 PID=$!
 desktop_track "$PID"
 desktop_pointer_away
@@ -73,6 +76,18 @@ xdotool key Escape alt+F4
 desktop_wait_no_window '^Info zu Belvrano$' 5 "$PID"
 desktop_wait_active "$MAIN" 5
 desktop_alive "$PID" || desktop_fail "Esc closed the About window, Alt+F4 then the program"
+
+# File > Speichern unter: a name with umlauts is written as typed and shown in the title.
+desktop_menu d u "$PID"
+SAVE=$(desktop_wait_window '^Datei speichern$' 5 "$PID")
+desktop_wait_active "$SAVE" 5
+xdotool type --delay 20 'Grüße'
+xdotool key Return
+desktop_wait_no_window '^Datei speichern$' 5 "$PID"
+desktop_wait_name "$MAIN" '^Grüße\.txt$' 5
+saved=$(printf "1'001\r\neintausend eins\r\n" | iconv -f UTF-8 -t CP1252)
+[[ -f "$DESKTOP_DIR/Grüße.txt" && $(cat "$DESKTOP_DIR/Grüße.txt") == "$saved" ]] ||
+    desktop_fail "no file Grüße.txt with the text: $(ls "$DESKTOP_DIR")"
 
 # File > Beenden ends the program at once with exit code 0, unsaved text or not.
 desktop_menu d b "$PID"
