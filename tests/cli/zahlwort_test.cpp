@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -144,6 +146,82 @@ TEST(Zahlwort, ReportsAFullDisk) {
     pclose(pipe);
     EXPECT_NE(out.find("Schreibfehler"), std::string::npos) << out;
     EXPECT_TRUE(out.ends_with("1\n")) << out;
+}
+
+// zahlwort on a pseudo-terminal (through script), its input fed through a pipe.
+class OnTerminal {
+public:
+    OnTerminal() {
+        int input[2], output[2];
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+        std::string command = std::string("'") + ZAHLWORT + "'";
+        std::vector<std::string> args = {"script", "-qec", command, "/dev/null"};
+        std::vector<char *> argv;
+        for (auto &a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawnp(&pid_, "script", &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        in_ = input[1];
+        out_ = output[0];
+    }
+
+    ~OnTerminal() {
+        if (in_ >= 0) close(in_);
+        close(out_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    void Type(const std::string &line) { EXPECT_EQ(write(in_, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+
+    // Waits at most ten seconds for text to show on the terminal.
+    bool Shows(const std::string &text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (screen_.find(text) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{out_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+            char chunk[4096];
+            const ssize_t n = read(out_, chunk, sizeof chunk);
+            if (n <= 0) return false;
+            screen_.append(chunk, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    // Ends the input (script passes it on as end of file) and returns the exit status.
+    int Finish() {
+        close(in_);
+        in_ = -1;
+        screen_ += ReadAll(out_);
+        int status;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    const std::string &Screen() const { return screen_; }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string screen_;
+};
+
+TEST(Zahlwort, OnATerminalWritesEachWordingAsItsLineIsRead) {
+    OnTerminal terminal;
+    terminal.Type("1\n");
+    ASSERT_TRUE(terminal.Shows("eins\r\n")) << terminal.Screen();
+    terminal.Type("1000\n");
+    EXPECT_TRUE(terminal.Shows("eintausend \r\n")) << terminal.Screen();
+    EXPECT_EQ(terminal.Finish(), 0) << terminal.Screen();
 }
 
 }  // namespace
