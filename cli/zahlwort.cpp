@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,12 +38,42 @@ constexpr const char *Usage =
     "  zahlwort \"12'003'123'011\"\n"
     "  zahlwort --echo < zahlen.txt > woerter.txt\n"
     "\n"
-    "Rückgabewert: 0 bei Erfolg, 1 bei einem Schreibfehler, 2 bei falschem Aufruf.\n";
+    "Rückgabewert: 0 bei Erfolg, 1 bei einem Lese- oder Schreibfehler,\n"
+    "2 bei falschem Aufruf.\n";
 
 // Thrown when the output cannot be written; a closed pipe ends the filter quietly.
 struct WriteFailed {
     int error;
 };
+
+// Why a read or a write failed, in German whatever the locale (strerror follows it).
+std::string Reason(int error, const char *stream) {
+    switch (error) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Datenträger";
+    case EDQUOT:
+        return "Speicherkontingent erschöpft";
+    case EFBIG:
+        return "Datei zu groß";
+    case EBADF:
+        return std::string(stream) + " ist geschlossen";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case EROFS:
+        return "Dateisystem nur lesbar";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EISDIR:
+        return std::string(stream) + " ist ein Verzeichnis";
+    case ENOMEM:
+        return "zu wenig Arbeitsspeicher";
+    case 0:
+        return "unbekannte Ursache";
+    default:
+        return "Fehler Nr. " + std::to_string(error);
+    }
+}
 
 class Output {
 public:
@@ -52,6 +81,12 @@ public:
 
     void Line(std::string_view text) {
         if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size() || putc_unlocked('\n', out_) == EOF) {
+            throw WriteFailed{errno};
+        }
+    }
+
+    void Text(std::string_view text) {
+        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size()) {
             throw WriteFailed{errno};
         }
     }
@@ -89,8 +124,9 @@ private:
     number::WordingState state_;
 };
 
-// Reads in line by line (LF or CR LF) and converts each line.
-void ConvertStream(std::FILE *in, Converter &converter) {
+// Reads in line by line (LF or CR LF) and converts each line; returns the
+// error number of a failed read, 0 at the end of the input.
+int ConvertStream(std::FILE *in, Converter &converter) {
     char *line = nullptr;
     std::size_t capacity = 0;
     struct FreeLine {
@@ -104,6 +140,7 @@ void ConvertStream(std::FILE *in, Converter &converter) {
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         converter.Convert(text);
     }
+    return std::ferror(in) ? errno : 0;
 }
 
 bool ParseCount(const char *arg, unsigned long long &count) {
@@ -128,12 +165,14 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
     };
     bool echo = false;
     bool random = false;
+    bool help = false;
+    bool version = false;
     unsigned long long randomCount = 0;
 
     optind = 0;  // start afresh, also when called more than once
     opterr = 0;  // messages are our own, in German
     int c;
-    while ((c = getopt_long(argc, argv, ":er:hV", Options, nullptr)) != -1) {
+    while (!help && !version && (c = getopt_long(argc, argv, ":er:hV", Options, nullptr)) != -1) {
         switch (c) {
         case 'e':
             echo = true;
@@ -147,11 +186,11 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
             random = true;
             break;
         case 'h':
-            std::fputs(Usage, out);
-            return std::fflush(out) == 0 || errno == EPIPE ? ExitOk : ExitWriteError;
+            help = true;
+            break;
         case 'V':
-            std::fprintf(out, "%s\n", Version);
-            return std::fflush(out) == 0 || errno == EPIPE ? ExitOk : ExitWriteError;
+            version = true;
+            break;
         case ':':
             std::fprintf(err, "zahlwort: Option „%s“ braucht ein Argument\n", argv[optind - 1]);
             std::fprintf(err, "Weitere Informationen mit „zahlwort --help“.\n");
@@ -168,31 +207,42 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
     }
 
     Output output(out);
+    int readError = 0;
+    int status = ExitOk;
     try {
-        if (random) {
-            number::WordingState state;
-            number::RandomGenerator generator;
-            for (unsigned long long i = 0; i < randomCount; ++i) {
-                output.Line(number::MakeRandomNumber(state, generator));
+        if (help) {
+            output.Text(Usage);
+        } else if (version) {
+            output.Line(Version);
+        } else {
+            if (random) {
+                number::WordingState state;
+                number::RandomGenerator generator;
+                for (unsigned long long i = 0; i < randomCount; ++i) {
+                    output.Line(number::MakeRandomNumber(state, generator));
+                }
+            }
+            Converter converter(output, echo);
+            if (optind < argc) {
+                for (int i = optind; i < argc; ++i) {
+                    converter.Convert(argv[i]);
+                }
+            } else if (!random) {
+                readError = ConvertStream(in, converter);
             }
         }
-        Converter converter(output, echo);
-        if (optind < argc) {
-            for (int i = optind; i < argc; ++i) {
-                converter.Convert(argv[i]);
-            }
-        } else if (!random) {
-            ConvertStream(in, converter);
-        }
-        output.Finish();
+        output.Finish();  // what was read before a read error is written first
     } catch (const WriteFailed &failure) {
-        if (failure.error == EPIPE) {
-            return ExitOk;  // the reader has all it wanted
+        if (failure.error != EPIPE) {  // a closed pipe: the reader has all it wanted
+            std::fprintf(err, "zahlwort: Schreibfehler: %s\n", Reason(failure.error, "Ausgabe").c_str());
+            status = ExitIoError;
         }
-        std::fprintf(err, "zahlwort: Schreibfehler: %s\n", std::strerror(failure.error));
-        return ExitWriteError;
     }
-    return ExitOk;
+    if (readError != 0) {
+        std::fprintf(err, "zahlwort: Lesefehler: %s\n", Reason(readError, "Eingabe").c_str());
+        status = ExitIoError;
+    }
+    return status;
 }
 
 }  // namespace cli

@@ -1,4 +1,7 @@
-// Runs the built zahlwort binary with arguments and standard input.
+// The zahlwort filter, called in-process with streams that fail at will, and
+// the built binary with arguments, standard input and real file descriptors.
+#include "zahlwort.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,8 +11,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -139,13 +144,147 @@ TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(Zahlwort, ReportsAFullDisk) {
-    FILE *pipe = popen((std::string(ZAHLWORT) + " 1 2>&1 >/dev/full; echo $?").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+// A stream that gives input, then fails with error; written to, it fails at once.
+struct Failing {
+    std::string input;
+    int error;
+    std::size_t done = 0;
+
+    std::FILE *Open(const char *mode) {
+        cookie_io_functions_t io{};
+        io.read = [](void *cookie, char *buffer, std::size_t size) -> ssize_t {
+            auto &self = *static_cast<Failing *>(cookie);
+            if (self.done == self.input.size()) {
+                errno = self.error;
+                return -1;
+            }
+            const std::size_t n = std::min(size, self.input.size() - self.done);
+            std::memcpy(buffer, self.input.data() + self.done, n);
+            self.done += n;
+            return static_cast<ssize_t>(n);
+        };
+        io.write = [](void *cookie, const char *, std::size_t) -> ssize_t {
+            errno = static_cast<Failing *>(cookie)->error;
+            return -1;
+        };
+        return fopencookie(this, mode, io);
+    }
+};
+
+// Runs the filter in-process; what it writes to out is returned unless out is given.
+Result RunInProcess(std::vector<std::string> args, std::FILE *in, std::FILE *out = nullptr) {
+    args.insert(args.begin(), "zahlwort");
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Result run;
+    char *outText = nullptr, *errText = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE *ownOut = out == nullptr ? open_memstream(&outText, &outSize) : nullptr;
+    std::FILE *err = open_memstream(&errText, &errSize);
+    run.status = cli::RunZahlwort(static_cast<int>(args.size()), argv.data(), in, out ? out : ownOut, err);
+    std::fclose(err);
+    run.err.assign(errText, errSize);
+    std::free(errText);
+    if (ownOut != nullptr) {
+        std::fclose(ownOut);
+        run.out.assign(outText, outSize);
+        std::free(outText);
+    }
+    return run;
+}
+
+struct ErrorCase {
+    int error;
+    const char *message;
+};
+
+TEST(Zahlwort, NamesTheReasonOfAFailedWriteInGerman) {
+    for (const ErrorCase &c : {
+             ErrorCase{ENOSPC, "zahlwort: Schreibfehler: kein Platz mehr auf dem Datenträger\n"},
+             ErrorCase{EDQUOT, "zahlwort: Schreibfehler: Speicherkontingent erschöpft\n"},
+             ErrorCase{EBADF, "zahlwort: Schreibfehler: Ausgabe ist geschlossen\n"},
+             ErrorCase{EACCES, "zahlwort: Schreibfehler: keine Berechtigung\n"},
+             ErrorCase{EPERM, "zahlwort: Schreibfehler: keine Berechtigung\n"},
+             ErrorCase{EIO, "zahlwort: Schreibfehler: Ein-/Ausgabefehler\n"},
+             ErrorCase{EISDIR, "zahlwort: Schreibfehler: Ausgabe ist ein Verzeichnis\n"},
+             ErrorCase{4711, "zahlwort: Schreibfehler: Fehler Nr. 4711\n"},
+         }) {
+        Failing output{"", c.error};
+        std::FILE *out = output.Open("w");
+        const Result run = RunInProcess({"1"}, stdin, out);
+        std::fclose(out);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.status, 1) << c.message;
+    }
+}
+
+// Every command writes through the same output: one message on a write error,
+// and silence with status 0 when the reader closed the pipe.
+TEST(Zahlwort, EveryCommandReportsAWriteErrorAlikeAndEndsQuietlyOnAClosedPipe) {
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"1"}, {}, {"--random", "2"}, {"--help"}, {"--version"}, {"-h"}, {"-V"}}) {
+        const std::string name = args.empty() ? "(Standardeingabe)" : args[0];
+        for (const int error : {ENOSPC, EPIPE}) {
+            Failing output{"", error};
+            std::FILE *out = output.Open("w");
+            std::FILE *in = fmemopen(const_cast<char *>("7\n"), 2, "r");
+            const Result run = RunInProcess(args, in, out);
+            std::fclose(in);
+            std::fclose(out);
+            if (error == EPIPE) {
+                EXPECT_EQ(run.err, "") << name;
+                EXPECT_EQ(run.status, 0) << name;
+            } else {
+                EXPECT_EQ(run.err, "zahlwort: Schreibfehler: kein Platz mehr auf dem Datenträger\n") << name;
+                EXPECT_EQ(run.status, 1) << name;
+            }
+        }
+    }
+}
+
+TEST(Zahlwort, WritesWhatWasReadBeforeAReadErrorAndNamesItsReason) {
+    for (const ErrorCase &c : {
+             ErrorCase{EIO, "zahlwort: Lesefehler: Ein-/Ausgabefehler\n"},
+             ErrorCase{EISDIR, "zahlwort: Lesefehler: Eingabe ist ein Verzeichnis\n"},
+             ErrorCase{EBADF, "zahlwort: Lesefehler: Eingabe ist geschlossen\n"},
+             ErrorCase{EACCES, "zahlwort: Lesefehler: keine Berechtigung\n"},
+             ErrorCase{4711, "zahlwort: Lesefehler: Fehler Nr. 4711\n"},
+         }) {
+        Failing input{"1\n1000\r\n", c.error};
+        std::FILE *in = input.Open("r");
+        const Result run = RunInProcess({"--echo"}, in);
+        std::fclose(in);
+        EXPECT_EQ(run.out, "1\neins\n1000\neintausend \n") << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.status, 1) << c.message;
+    }
+}
+
+// Runs a shell command line with zahlwort; returns what it wrote to standard error and its status.
+std::string Shell(const std::string &arguments) {
+    const std::string command = std::string("{ '") + ZAHLWORT + "' " + arguments + "; } 2>&1; echo \"Status $?\"";
+    FILE *pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
     const std::string out = ReadAll(fileno(pipe));
     pclose(pipe);
-    EXPECT_NE(out.find("Schreibfehler"), std::string::npos) << out;
-    EXPECT_TRUE(out.ends_with("1\n")) << out;
+    return out;
+}
+
+TEST(Zahlwort, FaultsOfRealFilesEndWithAGermanMessageAndStatus1) {
+    const std::string numbers = TempFile("5\n");
+    for (const auto &[arguments, message] : std::vector<std::pair<std::string, std::string>>{
+             {"1 >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"< " + numbers + " >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"--help >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"--version >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"1 >&-", "Schreibfehler: Ausgabe ist geschlossen"},
+             {"< /", "Lesefehler: Eingabe ist ein Verzeichnis"},
+             {"<&-", "Lesefehler: Eingabe ist geschlossen"},
+         }) {
+        EXPECT_EQ(Shell(arguments), "zahlwort: " + message + "\nStatus 1\n") << arguments;
+    }
+    unlink(numbers.c_str());
 }
 
 // zahlwort on a pseudo-terminal (through script), its input fed through a pipe.
