@@ -261,6 +261,52 @@ TEST(Zahlwort, WritesWhatWasReadBeforeAReadErrorAndNamesItsReason) {
     }
 }
 
+// A wrong option is named as written, in whole characters; bytes that are no
+// UTF-8 are read as Windows-1252, as in the texts.
+TEST(Zahlwort, NamesAWrongOptionAsWrittenInWholeCharacters) {
+    for (const auto &[args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"-ü"}, "unbekannte Option „-ü“"},
+             {{"-eü"}, "unbekannte Option „-ü“"},
+             {{"-ee€x"}, "unbekannte Option „-€“"},
+             {{"-e\xF0\x9F\x98\x80"}, "unbekannte Option „-😀“"},
+             {{"-\xFC"}, "unbekannte Option „-ü“"},
+             {{"-\xC3"}, "unbekannte Option „-Ã“"},
+             {{"-5"}, "unbekannte Option „-5“"},
+             {{"5", "-x"}, "unbekannte Option „-x“"},
+             {{"--bogus"}, "unbekannte Option „--bogus“"},
+             {{"--über=1"}, "unbekannte Option „--über=1“"},
+             {{"--echo=1"}, "Option „--echo“ erlaubt kein Argument"},
+             {{"--ec=1"}, "Option „--ec“ erlaubt kein Argument"},
+             {{"--help="}, "Option „--help“ erlaubt kein Argument"},
+             {{"--version=ü"}, "Option „--version“ erlaubt kein Argument"},
+             {{"--random"}, "Option „--random“ braucht ein Argument"},
+             {{"-e", "-r"}, "Option „-r“ braucht ein Argument"},
+             {{"-er"}, "Option „-r“ braucht ein Argument"},
+             {{"--random", "x"}, "ungültige Anzahl für --random: „x“"},
+             {{"--random="}, "ungültige Anzahl für --random: „“"},
+             {{"-r\xFC"}, "ungültige Anzahl für --random: „ü“"},
+         }) {
+        const Result run = RunInProcess(args, stdin);
+        EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n") << args[0];
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+    }
+}
+
+// Options are read the GNU way: grouped, shortened, after the texts, up to "--".
+TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
+    for (const auto &[args, out] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--ec", "5"}, "5\nfünf\n"},
+             {{"5", "-e"}, "5\nfünf\n"},
+             {{"-er1", "5"}, "20\n5\nfünf\n"},
+             {{"--rand=1", "--e", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
+             {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
+             {{"-eV", "-ü"}, "zahlwort 1.0\n"},
+         }) {
+        EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << args[0];
+    }
+}
+
 // Runs a shell command line with zahlwort; returns what it wrote to standard error and its status.
 std::string Shell(const std::string &arguments) {
     const std::string command = std::string("{ '") + ZAHLWORT + "' " + arguments + "; } 2>&1; echo \"Status $?\"";
