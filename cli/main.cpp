@@ -1,4 +1,6 @@
 // zahlwort: writes whole numbers of up to 60 digits in German words.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -7,7 +9,9 @@
 int main(int argc, char **argv) {
     // A closed pipe shows up as EPIPE on writing, and the filter ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
+    // Someone typing at a terminal sees each wording as soon as the line is read;
+    // files and pipes get a large buffer.
     static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    std::setvbuf(stdout, buffer, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof buffer);
     return cli::RunZahlwort(argc, argv, stdin, stdout, stderr);
 }

@@ -7,7 +7,7 @@ namespace cli {
 
 // Exit statuses of the filter.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitWriteError = 1;
+inline constexpr int ExitIoError = 1;  // the input could not be read or the output not written
 inline constexpr int ExitUsage = 2;
 
 // Runs the filter with the command line, reading in and writing out and err; returns the exit status.

@@ -1,13 +1,20 @@
-// Runs the built zahlwort binary with arguments and standard input.
+// The zahlwort filter, called in-process with streams that fail at will, and
+// the built binary with arguments, standard input and real file descriptors.
+#include "zahlwort.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -137,13 +144,269 @@ TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(Zahlwort, ReportsAFullDisk) {
-    FILE *pipe = popen((std::string(ZAHLWORT) + " 1 2>&1 >/dev/full; echo $?").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+// A stream that gives input, then fails with error; written to, it fails at once.
+struct Failing {
+    std::string input;
+    int error;
+    std::size_t done = 0;
+
+    std::FILE *Open(const char *mode) {
+        cookie_io_functions_t io{};
+        io.read = [](void *cookie, char *buffer, std::size_t size) -> ssize_t {
+            auto &self = *static_cast<Failing *>(cookie);
+            if (self.done == self.input.size()) {
+                errno = self.error;
+                return -1;
+            }
+            const std::size_t n = std::min(size, self.input.size() - self.done);
+            std::memcpy(buffer, self.input.data() + self.done, n);
+            self.done += n;
+            return static_cast<ssize_t>(n);
+        };
+        io.write = [](void *cookie, const char *, std::size_t) -> ssize_t {
+            errno = static_cast<Failing *>(cookie)->error;
+            return -1;
+        };
+        return fopencookie(this, mode, io);
+    }
+};
+
+// Runs the filter in-process; what it writes to out is returned unless out is given.
+Result RunInProcess(std::vector<std::string> args, std::FILE *in, std::FILE *out = nullptr) {
+    args.insert(args.begin(), "zahlwort");
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Result run;
+    char *outText = nullptr, *errText = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE *ownOut = out == nullptr ? open_memstream(&outText, &outSize) : nullptr;
+    std::FILE *err = open_memstream(&errText, &errSize);
+    run.status = cli::RunZahlwort(static_cast<int>(args.size()), argv.data(), in, out ? out : ownOut, err);
+    std::fclose(err);
+    run.err.assign(errText, errSize);
+    std::free(errText);
+    if (ownOut != nullptr) {
+        std::fclose(ownOut);
+        run.out.assign(outText, outSize);
+        std::free(outText);
+    }
+    return run;
+}
+
+struct ErrorCase {
+    int error;
+    const char *message;
+};
+
+TEST(Zahlwort, NamesTheReasonOfAFailedWriteInGerman) {
+    for (const ErrorCase &c : {
+             ErrorCase{ENOSPC, "zahlwort: Schreibfehler: kein Platz mehr auf dem Datenträger\n"},
+             ErrorCase{EDQUOT, "zahlwort: Schreibfehler: Speicherkontingent erschöpft\n"},
+             ErrorCase{EBADF, "zahlwort: Schreibfehler: Ausgabe ist geschlossen\n"},
+             ErrorCase{EACCES, "zahlwort: Schreibfehler: keine Berechtigung\n"},
+             ErrorCase{EPERM, "zahlwort: Schreibfehler: keine Berechtigung\n"},
+             ErrorCase{EIO, "zahlwort: Schreibfehler: Ein-/Ausgabefehler\n"},
+             ErrorCase{EISDIR, "zahlwort: Schreibfehler: Ausgabe ist ein Verzeichnis\n"},
+             ErrorCase{4711, "zahlwort: Schreibfehler: Fehler Nr. 4711\n"},
+         }) {
+        Failing output{"", c.error};
+        std::FILE *out = output.Open("w");
+        const Result run = RunInProcess({"1"}, stdin, out);
+        std::fclose(out);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.status, 1) << c.message;
+    }
+}
+
+// Every command writes through the same output: one message on a write error,
+// and silence with status 0 when the reader closed the pipe.
+TEST(Zahlwort, EveryCommandReportsAWriteErrorAlikeAndEndsQuietlyOnAClosedPipe) {
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"1"}, {}, {"--random", "2"}, {"--help"}, {"--version"}, {"-h"}, {"-V"}}) {
+        const std::string name = args.empty() ? "(Standardeingabe)" : args[0];
+        for (const int error : {ENOSPC, EPIPE}) {
+            Failing output{"", error};
+            std::FILE *out = output.Open("w");
+            std::FILE *in = fmemopen(const_cast<char *>("7\n"), 2, "r");
+            const Result run = RunInProcess(args, in, out);
+            std::fclose(in);
+            std::fclose(out);
+            if (error == EPIPE) {
+                EXPECT_EQ(run.err, "") << name;
+                EXPECT_EQ(run.status, 0) << name;
+            } else {
+                EXPECT_EQ(run.err, "zahlwort: Schreibfehler: kein Platz mehr auf dem Datenträger\n") << name;
+                EXPECT_EQ(run.status, 1) << name;
+            }
+        }
+    }
+}
+
+TEST(Zahlwort, WritesWhatWasReadBeforeAReadErrorAndNamesItsReason) {
+    for (const ErrorCase &c : {
+             ErrorCase{EIO, "zahlwort: Lesefehler: Ein-/Ausgabefehler\n"},
+             ErrorCase{EISDIR, "zahlwort: Lesefehler: Eingabe ist ein Verzeichnis\n"},
+             ErrorCase{EBADF, "zahlwort: Lesefehler: Eingabe ist geschlossen\n"},
+             ErrorCase{EACCES, "zahlwort: Lesefehler: keine Berechtigung\n"},
+             ErrorCase{4711, "zahlwort: Lesefehler: Fehler Nr. 4711\n"},
+         }) {
+        Failing input{"1\n1000\r\n", c.error};
+        std::FILE *in = input.Open("r");
+        const Result run = RunInProcess({"--echo"}, in);
+        std::fclose(in);
+        EXPECT_EQ(run.out, "1\neins\n1000\neintausend \n") << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.status, 1) << c.message;
+    }
+}
+
+// A wrong option is named as written, in whole characters; bytes that are no
+// UTF-8 are read as Windows-1252, as in the texts.
+TEST(Zahlwort, NamesAWrongOptionAsWrittenInWholeCharacters) {
+    for (const auto &[args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"-ü"}, "unbekannte Option „-ü“"},
+             {{"-eü"}, "unbekannte Option „-ü“"},
+             {{"-ee€x"}, "unbekannte Option „-€“"},
+             {{"-e\xF0\x9F\x98\x80"}, "unbekannte Option „-😀“"},
+             {{"-\xFC"}, "unbekannte Option „-ü“"},
+             {{"-\xC3"}, "unbekannte Option „-Ã“"},
+             {{"-5"}, "unbekannte Option „-5“"},
+             {{"5", "-x"}, "unbekannte Option „-x“"},
+             {{"--bogus"}, "unbekannte Option „--bogus“"},
+             {{"--über=1"}, "unbekannte Option „--über=1“"},
+             {{"--echo=1"}, "Option „--echo“ erlaubt kein Argument"},
+             {{"--ec=1"}, "Option „--ec“ erlaubt kein Argument"},
+             {{"--help="}, "Option „--help“ erlaubt kein Argument"},
+             {{"--version=ü"}, "Option „--version“ erlaubt kein Argument"},
+             {{"--random"}, "Option „--random“ braucht ein Argument"},
+             {{"-e", "-r"}, "Option „-r“ braucht ein Argument"},
+             {{"-er"}, "Option „-r“ braucht ein Argument"},
+             {{"--random", "x"}, "ungültige Anzahl für --random: „x“"},
+             {{"--random="}, "ungültige Anzahl für --random: „“"},
+             {{"-r\xFC"}, "ungültige Anzahl für --random: „ü“"},
+         }) {
+        const Result run = RunInProcess(args, stdin);
+        EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n") << args[0];
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+    }
+}
+
+// Options are read the GNU way: grouped, shortened, after the texts, up to "--".
+TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
+    for (const auto &[args, out] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--ec", "5"}, "5\nfünf\n"},
+             {{"5", "-e"}, "5\nfünf\n"},
+             {{"-er1", "5"}, "20\n5\nfünf\n"},
+             {{"--rand=1", "--e", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
+             {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
+             {{"-eV", "-ü"}, "zahlwort 1.0\n"},
+         }) {
+        EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << args[0];
+    }
+}
+
+// Runs a shell command line with zahlwort; returns what it wrote to standard error and its status.
+std::string Shell(const std::string &arguments) {
+    const std::string command = std::string("{ '") + ZAHLWORT + "' " + arguments + "; } 2>&1; echo \"Status $?\"";
+    FILE *pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
     const std::string out = ReadAll(fileno(pipe));
     pclose(pipe);
-    EXPECT_NE(out.find("Schreibfehler"), std::string::npos) << out;
-    EXPECT_TRUE(out.ends_with("1\n")) << out;
+    return out;
+}
+
+TEST(Zahlwort, FaultsOfRealFilesEndWithAGermanMessageAndStatus1) {
+    const std::string numbers = TempFile("5\n");
+    for (const auto &[arguments, message] : std::vector<std::pair<std::string, std::string>>{
+             {"1 >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"< " + numbers + " >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"--help >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"--version >/dev/full", "Schreibfehler: kein Platz mehr auf dem Datenträger"},
+             {"1 >&-", "Schreibfehler: Ausgabe ist geschlossen"},
+             {"< /", "Lesefehler: Eingabe ist ein Verzeichnis"},
+             {"<&-", "Lesefehler: Eingabe ist geschlossen"},
+         }) {
+        EXPECT_EQ(Shell(arguments), "zahlwort: " + message + "\nStatus 1\n") << arguments;
+    }
+    unlink(numbers.c_str());
+}
+
+// zahlwort on a pseudo-terminal (through script), its input fed through a pipe.
+class OnTerminal {
+public:
+    OnTerminal() {
+        int input[2], output[2];
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+        std::string command = std::string("'") + ZAHLWORT + "'";
+        std::vector<std::string> args = {"script", "-qec", command, "/dev/null"};
+        std::vector<char *> argv;
+        for (auto &a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawnp(&pid_, "script", &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        in_ = input[1];
+        out_ = output[0];
+    }
+
+    ~OnTerminal() {
+        if (in_ >= 0) close(in_);
+        close(out_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    void Type(const std::string &line) { EXPECT_EQ(write(in_, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+
+    // Waits at most ten seconds for text to show on the terminal.
+    bool Shows(const std::string &text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (screen_.find(text) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{out_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+            char chunk[4096];
+            const ssize_t n = read(out_, chunk, sizeof chunk);
+            if (n <= 0) return false;
+            screen_.append(chunk, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    // Ends the input (script passes it on as end of file) and returns the exit status.
+    int Finish() {
+        close(in_);
+        in_ = -1;
+        screen_ += ReadAll(out_);
+        int status;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    const std::string &Screen() const { return screen_; }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string screen_;
+};
+
+TEST(Zahlwort, OnATerminalWritesEachWordingAsItsLineIsRead) {
+    OnTerminal terminal;
+    terminal.Type("1\n");
+    ASSERT_TRUE(terminal.Shows("eins\r\n")) << terminal.Screen();
+    terminal.Type("1000\n");
+    EXPECT_TRUE(terminal.Shows("eintausend \r\n")) << terminal.Screen();
+    EXPECT_EQ(terminal.Finish(), 0) << terminal.Screen();
 }
 
 }  // namespace
