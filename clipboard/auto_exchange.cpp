@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QWindow>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPaintEvent>
@@ -121,14 +120,6 @@ bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
         // window uncovers it; with a compositing window manager nothing else says so.
         if (watched != parts_.Window && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
             uncovers(static_cast<QWidget *>(watched)))
-            surfaceUncovered();
-        break;
-    case QEvent::Expose:
-        // Another program's window moved away while the user works there
-        // (without compositing the X server tells; with it nothing does).
-        if (parts_.Window->isVisible() && watched == parts_.Window->windowHandle() &&
-            parts_.Window->windowHandle()->isExposed() &&
-            QGuiApplication::applicationState() != Qt::ApplicationActive)
             surfaceUncovered();
         break;
     case QEvent::Paint:
