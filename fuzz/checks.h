@@ -10,6 +10,14 @@
 #include <string>
 #include <string_view>
 
+// Marks a function of the harness itself, whose branches the fuzzer need not follow: with many
+// bytes to compare, tracing them would cost more than the code under test.
+#if defined(__clang__)
+#define BELVRANO_FUZZ_HARNESS __attribute__((no_sanitize("coverage")))
+#else
+#define BELVRANO_FUZZ_HARNESS
+#endif
+
 namespace fuzz {
 
 // Stops the run with a message when a property does not hold; libFuzzer keeps the input.
@@ -21,7 +29,7 @@ inline void Require(bool holds, const char *what) {
 }
 
 // True when bytes are well-formed UTF-8 (Unicode table 3-7), written straight from the table.
-inline bool IsUtf8(std::string_view bytes) {
+BELVRANO_FUZZ_HARNESS inline bool IsUtf8(std::string_view bytes) {
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const auto inRange = [&](std::size_t k, unsigned lo, unsigned hi) {
@@ -56,7 +64,7 @@ inline bool IsUtf8(std::string_view bytes) {
 }
 
 // Number of code points in well-formed UTF-8: the bytes that do not continue a character.
-inline int CodePoints(std::string_view utf8) {
+BELVRANO_FUZZ_HARNESS inline int CodePoints(std::string_view utf8) {
     int count = 0;
     for (const char c : utf8) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {

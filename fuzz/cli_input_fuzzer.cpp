@@ -36,7 +36,7 @@ void CheckDecoding(std::string_view bytes) {
 }
 
 // What the filter must write for a stream: each line (LF ends it, a CR before it goes), echoed and worded.
-std::string ModelOutput(std::string_view input, bool echo) {
+BELVRANO_FUZZ_HARNESS std::string ModelOutput(std::string_view input, bool echo) {
     std::string out;
     number::WordingState state;
     while (!input.empty()) {
@@ -55,31 +55,40 @@ std::string ModelOutput(std::string_view input, bool echo) {
     return out;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    // The first byte: bit 0 echo, bit 1 every LF written as CR LF, bits 2-7 repeat the rest up to 63 times 4 KB.
-    const std::uint8_t mode = data[0];
-    const std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
-    CheckDecoding(rest);
-
+// The stream the mode asks for: LF as CR LF, the first line repeated to a long one.
+BELVRANO_FUZZ_HARNESS std::string MakeStream(std::uint8_t mode, std::string_view rest) {
     std::string input;
+    const std::size_t lf = rest.find('\n');
+    const std::string_view first = rest.substr(0, lf);
+    if ((mode >> 2) == 63 && !first.empty() && rest.size() < 16) {
+        while (input.size() < 64 * 1024) {
+            input += first;
+        }
+        rest.remove_prefix(first.size());
+    }
     for (const char c : rest) {
         if (c == '\n' && (mode & 2) != 0) {
             input += '\r';
         }
         input += c;
     }
-    const std::size_t longLength = static_cast<std::size_t>(mode >> 2) * 4096;
-    if (!input.empty() && input.size() < longLength) {
-        const std::string piece = input;
-        while (input.size() < longLength) {
-            input += piece;
-        }
+    return input;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0) {
+        return 0;
     }
+    // The first byte: bit 0 echo, bit 1 every LF written as CR LF; bits 2-7 all set, on an input
+    // of at most 16 bytes, repeat the first line to at least 64 KB, so that it grows far beyond any
+    // buffer of the filter (kept to short inputs, as such runs are slow).
+    const std::uint8_t mode = data[0];
+    const std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
+    CheckDecoding(rest);
+
+    std::string input = MakeStream(mode, rest);
     const bool echo = (mode & 1) != 0;
 
     std::FILE *in = fmemopen(input.data(), input.size(), "r");

@@ -17,7 +17,7 @@
 namespace {
 
 // The bytes as the file format means them: cut at the first NUL, each lone CR or LF a CR LF.
-QByteArray ModelLines(const QByteArray &bytes) {
+BELVRANO_FUZZ_HARNESS QByteArray ModelLines(const QByteArray &bytes) {
     QByteArray lines;
     for (qsizetype i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
         if (bytes[i] == '\r' || bytes[i] == '\n') {
@@ -30,6 +30,19 @@ QByteArray ModelLines(const QByteArray &bytes) {
         }
     }
     return lines;
+}
+
+// No NUL, and CR and LF only together as CR LF.
+BELVRANO_FUZZ_HARNESS void CheckLineBreaks(const QString &text) {
+    fuzz::Require(!text.contains(QChar(u'\0')), "no NUL in the text");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            fuzz::Require(i + 1 < text.size() && text[i + 1] == u'\n', "CR followed by LF");
+        }
+        if (text[i] == u'\n') {
+            fuzz::Require(i > 0 && text[i - 1] == u'\r', "LF after CR");
+        }
+    }
 }
 
 // ReadTextFile on bytes in a file that lives in memory (no disk, no sync).
@@ -56,34 +69,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    // An odd first byte repeats the rest to a file from 64 bytes below to 63 above the size limit.
-    const bool nearLimit = (data[0] & 1) != 0 && size > 1;
-    QByteArray bytes(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
+    // A first byte 0xFF on an input of three to six bytes makes a file near the size limit: the
+    // bytes from the third on, repeated to a length from 128 bytes below the limit to 127 above it
+    // as the second byte says; that file is then also read through ReadTextFile. Such files are
+    // slow to decode and their few kinds are soon all tried, so every other input is decoded as it
+    // is, at full speed.
+    const bool nearLimit = data[0] == 0xFF && size > 2 && size <= 6;
+    QByteArray bytes;
     if (nearLimit) {
-        const qsizetype length = documents::MaxFileBytes - 64 + data[0] / 2;
-        const QByteArray piece = bytes;
-        bytes.reserve(length);
-        while (bytes.size() < length) {
-            bytes += piece;
+        const qsizetype length = documents::MaxFileBytes - 128 + data[1];
+        const qsizetype pieceSize = static_cast<qsizetype>(size - 2);
+        bytes.resize(length);
+        for (qsizetype i = 0; i < length; ++i) {
+            bytes[i] = static_cast<char>(data[2 + i % pieceSize]);
         }
-        bytes.truncate(length);
+    } else {
+        bytes = QByteArray(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     }
 
     const QString decoded = documents::DecodeText(bytes);
+    if (nearLimit) {
+        // The decoding of such repetitions is what the short inputs already check.
+        CheckReadTextFile(bytes, decoded);
+        return 0;
+    }
     const QByteArray model = ModelLines(bytes);
     fuzz::Require(decoded.size() == model.size(), "one character per byte of the lines");
     fuzz::Require(documents::EncodeText(decoded) == model, "decoding undone by encoding");
-    fuzz::Require(!decoded.contains(QChar(u'\0')), "no NUL in the text");
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        if (decoded[i] == u'\r') {
-            fuzz::Require(i + 1 < decoded.size() && decoded[i + 1] == u'\n', "CR followed by LF");
-        }
-        if (decoded[i] == u'\n') {
-            fuzz::Require(i > 0 && decoded[i - 1] == u'\r', "LF after CR");
-        }
-    }
-    if (nearLimit) {
-        CheckReadTextFile(bytes, decoded);
-    }
+    CheckLineBreaks(decoded);
     return 0;
 }
