@@ -63,6 +63,18 @@ BELVRANO_FUZZ_HARNESS inline bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
+// True when bytes are well-formed UTF-8 that may stop inside its last character, as an output cut off when full does.
+BELVRANO_FUZZ_HARNESS inline bool IsUtf8Prefix(std::string_view bytes) {
+    for (std::size_t cut = 0; cut <= 3 && cut <= bytes.size(); ++cut) {
+        const std::string_view kept = bytes.substr(0, bytes.size() - cut);
+        const bool cutAtLead = cut == 0 || static_cast<unsigned char>(bytes[kept.size()]) >= 0xC2;
+        if (cutAtLead && IsUtf8(kept)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Number of code points in well-formed UTF-8: the bytes that do not continue a character.
 BELVRANO_FUZZ_HARNESS inline int CodePoints(std::string_view utf8) {
     int count = 0;

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Run run = RunFilter(arguments);
     fuzz::Require(run.status == 0 || run.status == 1 || run.status == 2, "exit status 0, 1 or 2");
-    fuzz::Require(fuzz::IsUtf8(run.out), "output is valid UTF-8");
+    // An output that filled up may stop inside a character; all before it is valid UTF-8.
+    fuzz::Require(run.status == 1 ? fuzz::IsUtf8Prefix(run.out) : fuzz::IsUtf8(run.out), "output is valid UTF-8");
     if (allUtf8) {
         fuzz::Require(fuzz::IsUtf8(run.err), "messages are valid UTF-8 for arguments in UTF-8");
     }
