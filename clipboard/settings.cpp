@@ -9,15 +9,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace clipboard {
 namespace {
 
 constexpr int kMaxLineLength = 255;
+// The file is read in buffers of this size, so memory does not grow with the file.
+constexpr std::size_t kReadSize = 16 * 1024;
 const QString kFileName = QStringLiteral("ABLAGE.INI");
+
+QString cannotOpen(const QString &fileName) {
+    return QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(fileName));
+}
 
 // Upper case for the letters a to z only; every other character stays as it is.
 QString AsciiUpper(const QString &text) {
@@ -67,35 +75,66 @@ QString SettingsFilePath(const QString &directory) {
     return {};
 }
 
+bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead) {
+    std::array<char, kReadSize> buffer;
+    QByteArray line;  // the current line's first kMaxLineLength bytes: one byte is one character
+    line.reserve(kMaxLineLength);
+    bool afterCr = false;  // an LF right after a CR belongs to the same line break
+    const auto endLine = [&] {
+        lineRead(toolkit::fromCp1252(line));
+        line.clear();
+    };
+    for (;;) {
+        const qint64 got = device.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = buffer[static_cast<std::size_t>(i)];
+            if (c == '\x1a') {
+                // Ctrl+Z ends the text; what follows is not read.
+                if (!line.isEmpty())
+                    endLine();
+                return true;
+            }
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n')
+                endLine();
+            else if (line.size() < kMaxLineLength)
+                line.append(c);
+        }
+    }
+    // A last line without a line break counts; a break at the very end starts no further line.
+    if (!line.isEmpty())
+        endLine();
+    return true;
+}
+
 QStringList LoadTextLines(const QString &fileName) {
     QFile file(fileName);
-    QByteArray bytes;
-    bool ok = file.open(QIODevice::ReadOnly);
-    if (ok) {
-        bytes = file.readAll();
-        ok = file.error() == QFileDevice::NoError;
-    }
-    if (!ok)
-        throw toolkit::Error(QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(fileName)));
-
-    const qsizetype end = bytes.indexOf('\x1a');
-    if (end >= 0)
-        bytes.truncate(end);
-    const QString text = toolkit::fromCp1252(bytes);
-
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype stop = start;
-        while (stop < size && text[stop] != u'\r' && text[stop] != u'\n')
-            ++stop;
-        lines.append(text.mid(start, stop - start).left(kMaxLineLength));
-        if (stop < size && text[stop] == u'\r' && stop + 1 < size && text[stop + 1] == u'\n')
-            ++stop;
-        start = stop + 1;
-    }
+    if (!file.open(QIODevice::ReadOnly) || !ForEachTextLine(file, [&](const QString &line) { lines.append(line); }))
+        throw toolkit::Error(cannotOpen(fileName));
     return lines;
+}
+
+std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device) {
+    SettingsFlags flags;
+    const bool read = ForEachTextLine(device, [&](const QString &line) {
+        const QString upper = AsciiUpper(line);
+        if (upper.contains(QStringLiteral("AUTOLOAD")))
+            flags.AutoLoad = ReadIniFlag(line);
+        if (upper.contains(QStringLiteral("AUTOSAVE")))
+            flags.AutoSave = ReadIniFlag(line);
+    });
+    if (!read)
+        return std::nullopt;
+    return flags;
 }
 
 void ReadClipboardSettings(toolkit::WindowParts &parts) {
@@ -106,16 +145,18 @@ void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory
     const QString fileName = SettingsFilePath(directory);
     if (fileName.isEmpty())
         return;
-    // All lines are loaded before any is applied, so a read error leaves both options as they were.
-    const QStringList lines = LoadTextLines(fileName);
-    for (const QString &line : lines) {
-        const QString upper = AsciiUpper(line);
-        // setChecked reports a change through toggled (AutoSave's click handler) and nothing otherwise.
-        if (upper.contains(QStringLiteral("AUTOLOAD")))
-            parts.AutoLoad->setChecked(ReadIniFlag(line));
-        if (upper.contains(QStringLiteral("AUTOSAVE")))
-            parts.AutoSave->setChecked(ReadIniFlag(line));
-    }
+    // Both options are worked out from the whole file before either is set, so a read error leaves both as they were.
+    QFile file(fileName);
+    std::optional<SettingsFlags> flags;
+    if (file.open(QIODevice::ReadOnly))
+        flags = ReadSettingsFlags(file);
+    if (!flags)
+        throw toolkit::Error(cannotOpen(fileName));
+    // setChecked reports a change through toggled (AutoSave's click handler) and nothing otherwise.
+    if (flags->AutoLoad)
+        parts.AutoLoad->setChecked(*flags->AutoLoad);
+    if (flags->AutoSave)
+        parts.AutoSave->setChecked(*flags->AutoSave);
 }
 
 }  // namespace clipboard

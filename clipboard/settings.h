@@ -5,11 +5,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
 namespace toolkit {
 struct WindowParts;
 }
 
 namespace clipboard {
+
+// The options that a settings file sets; an option that no line names stays empty.
+struct SettingsFlags {
+    std::optional<bool> AutoLoad;
+    std::optional<bool> AutoSave;
+};
 
 // Applies the settings file beside the executable to AutoLoad and AutoSave; raises toolkit::Error when it cannot be read.
 void ReadClipboardSettings(toolkit::WindowParts &parts);
@@ -17,14 +28,20 @@ void ReadClipboardSettings(toolkit::WindowParts &parts);
 // Applies the settings file found in the given directory to AutoLoad and AutoSave.
 void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory);
 
+// The options that the lines of an open settings file set, worked out line by line as they are read; empty on a read error.
+std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device);
+
 // The new state of an option from one line of the settings file: the last value token that occurs decides.
 bool ReadIniFlag(const QString &line);
 
 // The settings file in a directory: "ABLAGE.INI", else a name that differs only in case; empty when there is none.
 QString SettingsFilePath(const QString &directory);
 
-// The lines of a text file read as Windows-1252 (CR LF, CR or LF end a line, Ctrl+Z ends the text,
-// a line keeps its first 255 characters); raises toolkit::Error when the file cannot be read.
+// Hands each line of an open Windows-1252 text to lineRead as it is read, in buffers of a fixed size
+// (CR LF, CR or LF end a line, Ctrl+Z ends the text, a line keeps its first 255 characters); false on a read error.
+bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead);
+
+// The lines of a text file as ForEachTextLine reads them; raises toolkit::Error when the file cannot be read.
 QStringList LoadTextLines(const QString &fileName);
 
 }  // namespace clipboard

@@ -7,10 +7,16 @@
 #include "toolkit/error.h"
 
 #include <QDir>
+#include <QIODevice>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 using namespace clipboard_test;
 
@@ -104,8 +110,105 @@ TEST(ReadClipboardSettings, KeyOnSeveralLinesLastOneDecides) {
     TestWindow w;
     QSignalSpy toggled(w.parts.AutoLoad, &QCheckBox::toggled);
     clipboard::ReadClipboardSettings(w.parts, DataDir("several_lines"));
-    EXPECT_EQ(toggled.count(), 2) << "on by the first line, off by the last";
+    // On by the first line, off by the last: the box is set once the whole file was read, to the last value only.
+    EXPECT_EQ(toggled.count(), 0);
     EXPECT_FALSE(w.parts.AutoLoad->isChecked());
+}
+
+// A device over bytes that hands out at most a given number of bytes per read, and can fail
+// once a given number of bytes was read; it records the largest read asked of it.
+class ChoppedDevice : public QIODevice {
+public:
+    ChoppedDevice(QByteArray bytes, qint64 step, qint64 failAt = -1)
+        : bytes_(std::move(bytes)), step_(step), failAt_(failAt) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 largestRead() const { return largestRead_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        largestRead_ = std::max(largestRead_, maxSize);
+        if (failAt_ >= 0 && at_ >= failAt_)
+            return -1;
+        const qint64 n = std::min({maxSize, step_, static_cast<qint64>(bytes_.size()) - at_});
+        std::memcpy(data, bytes_.constData() + at_, static_cast<std::size_t>(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 step_;
+    qint64 failAt_;
+    qint64 at_ = 0;
+    qint64 largestRead_ = 0;
+};
+
+struct LinesRow {
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+const LinesRow kLinesRows[] = {
+    {"crlf", "A=1\r\nB=2\r\n", {"A=1", "B=2"}},
+    {"lone_cr_and_lf", "A\rB\nC", {"A", "B", "C"}},
+    {"lf_cr_is_two_breaks", "A\n\rB", {"A", "", "B"}},
+    {"empty_lines_kept", "\r\n\r\nA\r\r", {"", "", "A", ""}},
+    {"ctrl_z_ends_text", "A\r\nB\x1a\r\nC=1", {"A", "B"}},
+    {"ctrl_z_first", "\x1a" "AUTOLOAD=1", {}},
+    {"no_break_at_end", "AUTOSAVE=0", {"AUTOSAVE=0"}},
+    {"windows_1252", "\xe4\x80\x81", {QString::fromUtf8("ä€\u0081")}},
+    {"nul_is_a_character", QByteArray("A\0B", 3), {QString::fromUtf8("A\0B", 3)}},
+    {"long_line_cut", QByteArray(300, 'x') + "\r\n" + QByteArray(255, 'y'),
+     {QString(255, u'x'), QString(255, u'y')}},
+};
+
+class ForEachTextLineTest : public testing::TestWithParam<LinesRow> {};
+
+TEST_P(ForEachTextLineTest, SameLinesWhateverTheReadSizes) {
+    for (const qint64 step : {1, 2, 3, 1 << 20}) {
+        ChoppedDevice device(GetParam().bytes, step);
+        QStringList lines;
+        EXPECT_TRUE(clipboard::ForEachTextLine(device, [&](const QString &line) { lines.append(line); }));
+        EXPECT_EQ(lines, GetParam().lines) << "reads of " << step << " bytes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ForEachTextLineTest, testing::ValuesIn(kLinesRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadSettingsFlags, LargeFileIsReadInSmallBuffersAndKeepsLineRule) {
+    // 10 MB of lines long beyond the limit, the settings at the end.
+    QByteArray bytes;
+    const QByteArray longLine = "AUTOLOAD=1 " + QByteArray(1000, ' ') + "N\r\n";
+    while (bytes.size() < 10 * 1024 * 1024)
+        bytes += longLine;
+    bytes += "AUTOSAVE=0\r\n";
+    ChoppedDevice device(bytes, 1 << 30);
+    const std::optional<clipboard::SettingsFlags> flags = clipboard::ReadSettingsFlags(device);
+    ASSERT_TRUE(flags.has_value());
+    EXPECT_EQ(flags->AutoLoad, true) << "the N past the 255th character is cut off";
+    EXPECT_EQ(flags->AutoSave, false);
+    EXPECT_LE(device.largestRead(), 64 * 1024) << "the file is not read whole";
+}
+
+TEST(ReadSettingsFlags, ReadErrorGivesNothing) {
+    const QByteArray bytes = "AUTOLOAD=1\r\nAUTOSAVE=0\r\n";
+    ChoppedDevice failing(bytes, 4, 12);
+    EXPECT_FALSE(clipboard::ReadSettingsFlags(failing).has_value());
+    ChoppedDevice whole(bytes, 4);
+    const std::optional<clipboard::SettingsFlags> flags = clipboard::ReadSettingsFlags(whole);
+    ASSERT_TRUE(flags.has_value());
+    EXPECT_EQ(flags->AutoLoad, true);
+    EXPECT_EQ(flags->AutoSave, false);
+    ChoppedDevice none("X=1\r\n", 4);
+    const std::optional<clipboard::SettingsFlags> unset = clipboard::ReadSettingsFlags(none);
+    ASSERT_TRUE(unset.has_value());
+    EXPECT_FALSE(unset->AutoLoad.has_value());
+    EXPECT_FALSE(unset->AutoSave.has_value());
 }
 
 TEST(LoadTextLines, LineEndsCtrlZAndLength) {

@@ -1,0 +1,134 @@
+#pragma once
+// What the fuzz targets share: a check that stops the run with a message,
+// a UTF-8 test of our own to compare against, and in-memory streams for the filter.
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// Marks a function of the harness itself, whose branches the fuzzer need not follow: with many
+// bytes to compare, tracing them would cost more than the code under test.
+#if defined(__clang__)
+#define BELVRANO_FUZZ_HARNESS __attribute__((no_sanitize("coverage")))
+#else
+#define BELVRANO_FUZZ_HARNESS
+#endif
+
+namespace fuzz {
+
+// Stops the run with a message when a property does not hold; libFuzzer keeps the input.
+inline void Require(bool holds, const char *what) {
+    if (!holds) {
+        std::fprintf(stderr, "Eigenschaft verletzt: %s\n", what);
+        std::abort();
+    }
+}
+
+// True when bytes are well-formed UTF-8 (Unicode table 3-7), written straight from the table.
+BELVRANO_FUZZ_HARNESS inline bool IsUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const auto inRange = [&](std::size_t k, unsigned lo, unsigned hi) {
+        return k < bytes.size() && at(k) >= lo && at(k) <= hi;
+    };
+    while (i < bytes.size()) {
+        const unsigned b = at(i);
+        std::size_t n = 0;
+        if (b <= 0x7F) {
+            n = 1;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            n = inRange(i + 1, 0x80, 0xBF) ? 2 : 0;
+        } else if (b == 0xE0) {
+            n = inRange(i + 1, 0xA0, 0xBF) && inRange(i + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
+            n = inRange(i + 1, 0x80, 0xBF) && inRange(i + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if (b == 0xED) {
+            n = inRange(i + 1, 0x80, 0x9F) && inRange(i + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if (b == 0xF0) {
+            n = inRange(i + 1, 0x90, 0xBF) && inRange(i + 2, 0x80, 0xBF) && inRange(i + 3, 0x80, 0xBF) ? 4 : 0;
+        } else if (b >= 0xF1 && b <= 0xF3) {
+            n = inRange(i + 1, 0x80, 0xBF) && inRange(i + 2, 0x80, 0xBF) && inRange(i + 3, 0x80, 0xBF) ? 4 : 0;
+        } else if (b == 0xF4) {
+            n = inRange(i + 1, 0x80, 0x8F) && inRange(i + 2, 0x80, 0xBF) && inRange(i + 3, 0x80, 0xBF) ? 4 : 0;
+        }
+        if (n == 0) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// True when bytes are well-formed UTF-8 that may stop inside its last character, as an output cut off when full does.
+BELVRANO_FUZZ_HARNESS inline bool IsUtf8Prefix(std::string_view bytes) {
+    for (std::size_t cut = 0; cut <= 3 && cut <= bytes.size(); ++cut) {
+        const std::string_view kept = bytes.substr(0, bytes.size() - cut);
+        const bool cutAtLead = cut == 0 || static_cast<unsigned char>(bytes[kept.size()]) >= 0xC2;
+        if (cutAtLead && IsUtf8(kept)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Number of code points in well-formed UTF-8: the bytes that do not continue a character.
+BELVRANO_FUZZ_HARNESS inline int CodePoints(std::string_view utf8) {
+    int count = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A write-only stream into a string that fails like a full disk once it holds limit bytes.
+class MemoryOutput {
+public:
+    explicit MemoryOutput(std::size_t limit = SIZE_MAX) : limit_(limit) {
+        static const cookie_io_functions_t functions = {nullptr, &MemoryOutput::Write, nullptr, nullptr};
+        file_ = fopencookie(this, "w", functions);
+        Require(file_ != nullptr, "fopencookie");
+    }
+    ~MemoryOutput() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    MemoryOutput(const MemoryOutput &) = delete;
+    MemoryOutput &operator=(const MemoryOutput &) = delete;
+
+    std::FILE *file() const { return file_; }
+
+    // What was written; closes the stream first, so that nothing stays in its buffer.
+    const std::string &Close() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+        return text_;
+    }
+
+private:
+    static ssize_t Write(void *cookie, const char *data, std::size_t size) {
+        auto *self = static_cast<MemoryOutput *>(cookie);
+        const std::size_t room = self->limit_ - self->text_.size();
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t n = size < room ? size : room;
+        self->text_.append(data, n);
+        return static_cast<ssize_t>(n);
+    }
+
+    std::size_t limit_;
+    std::string text_;
+    std::FILE *file_ = nullptr;
+};
+
+}  // namespace fuzz
