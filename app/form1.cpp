@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QToolTip>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -78,7 +77,6 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         break;
     case ControlKind::NumberField: {
         auto *field = new toolkit::NumberField(parent);
-        field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
         field->setText(text);
         widget = field;
         break;
@@ -344,7 +342,7 @@ void TForm1::UmwandelnButtonClick()
 {
     run([this] {
         // The echo line: the whole text of the number field, unchanged.
-        const QString text = parts_.MaskEdit1->text();
+        const QString text = parts_.MaskEdit1->Text();
         parts_.Memo1->AddLine(text);
         number::NumberToWords(wording_, text.toStdString(), [this](const std::string &line) {
             parts_.Memo1->AddLine(QString::fromStdString(line));

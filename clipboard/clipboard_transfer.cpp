@@ -54,7 +54,7 @@ void ToClipBoardButtonClick(toolkit::WindowParts &parts) {
 }
 
 void FromClipBoardButtonClick(toolkit::WindowParts &parts) {
-    if (!parts.MaskEdit1->text().isEmpty() &&
+    if (!parts.MaskEdit1->Text().isEmpty() &&
         !toolkit::messageBox(parts.Window, QStringLiteral("Aus Zwischenablage laden"),
                              QStringLiteral("Die augenblickliche Zahl geht verloren!\nTrotzdem laden?"),
                              toolkit::Buttons::OkCancel))

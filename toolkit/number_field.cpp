@@ -1,6 +1,9 @@
 #include "number_field.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace toolkit {
@@ -46,7 +49,55 @@ public:
 
 NumberField::NumberField(QWidget *parent) : QLineEdit(parent)
 {
+    setMaxLength(ShownLength);
     setValidator(new OneLine(this));
+    // Any change but our own replaces the shown part: the unseen rest goes with it.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!settingWhole_)
+            unseen_.clear();
+    });
+}
+
+QString NumberField::Text() const
+{
+    return QLineEdit::text() + unseen_;
+}
+
+void NumberField::setText(const QString &text)
+{
+    const QString whole = joinLines(text);
+    settingWhole_ = true;
+    QLineEdit::setText(whole.left(ShownLength));
+    settingWhole_ = false;
+    unseen_ = whole.mid(ShownLength);
+}
+
+void NumberField::paste()
+{
+    if (isReadOnly())
+        return;
+    const QString clip = joinLines(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    if (clip.isEmpty())
+        return;
+    const QString whole = Text();
+    if (unseen_.isEmpty() && whole.size() - selectedText().size() + clip.size() <= ShownLength) {
+        QLineEdit::paste();  // the ordinary way, with undo
+        return;
+    }
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype removed = hasSelectedText() ? selectedText().size() : 0;
+    setText(whole.left(start) + clip + whole.mid(start + removed));
+    setCursorPosition(int(qMin<qsizetype>(start + clip.size(), ShownLength)));
+}
+
+void NumberField::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Paste) {
+        paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void NumberField::focusInEvent(QFocusEvent *event)

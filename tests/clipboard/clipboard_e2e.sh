@@ -14,6 +14,10 @@
 #   menu      A menu that closes over the window is a paint: Edit > Kopieren
 #             enables the load button at once; with AutoLoad checked in the
 #             armed state, opening and closing a menu loads, once.
+#   bigtext   A clipboard text of 10 MB is loaded whole into the number field;
+#             converting it ends with "Kann Zeile nicht einfügen" (the echo line
+#             does not fit the text area); the program then closes at once.
+#             The log shows the time taken and the program's peak memory.
 #
 # DESKTOP_WM=xfwm4 runs a scenario under a compositing window manager, which
 # reports no uncovered parts of a window. The program itself runs in the POSIX
@@ -43,6 +47,8 @@ offer() {
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [[ $(clipboard_text) == "$1" ]]; }
 primary_text() { xclip -o -selection primary 2>/dev/null; }
+primary_is() { [[ $(primary_text) == "$1" ]]; }
+clipboard_starts_big() { [[ $(xclip -o -selection clipboard 2>/dev/null | head -c 9) == "1'234'567" ]]; }
 
 # field_is TEXT: select the number field's text with the keyboard; true when it is TEXT.
 field_is() {
@@ -202,6 +208,42 @@ menu)
     desktop_wait_popup "$PID"
     xdotool key Escape Escape
     field_stays 4711
+    ;;
+bigtext)
+    # Offered before the start, so that the paint after the About window enables the load controls.
+    big="$DESKTOP_DIR/big.txt"
+    for ((i = 0; i < 1000000; i++)); do printf "1'234'567\n"; done >"$big"
+    xclip -quiet -selection clipboard -i "$big" >/dev/null 2>&1 &
+    desktop_track $!
+    desktop_poll 20 clipboard_starts_big || desktop_fail "xclip does not offer the big text"
+    start_program
+    rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$PID/status"; }
+    before=$(rss_kb)
+    started=$SECONDS
+    # Edit > "Aus Zwischenablage einfügen": with AutoSave checked the last enabled item.
+    desktop_pointer_away
+    xdotool key alt+b
+    desktop_wait_popup "$PID"
+    xdotool key Up Return
+    question=$(desktop_wait_window '^Aus Zwischenablage laden$' 10 "$PID")
+    desktop_activate "$question"
+    xdotool key Return
+    desktop_wait_no_window '^Aus Zwischenablage laden$' 10 "$PID"
+    desktop_wait_active "$W"
+    convert
+    error=$(desktop_wait_window '^Belvrano$' 20 "$PID")
+    after=$(rss_kb)
+    echo "loaded and converted 10 MB in $((SECONDS - started)) s; peak memory $((before / 1024)) MB before, $((after / 1024)) MB after" >&2
+    # Held whole, the text takes some tens of megabytes (more under the sanitizers); laid out whole, it took most of a gigabyte.
+    ((after - before < 400 * 1024)) || desktop_fail "peak memory grew by $(((after - before) / 1024)) MB"
+    desktop_activate "$error"
+    xdotool key Return
+    desktop_wait_no_window '^Belvrano$' 10 "$PID"
+    desktop_wait_active "$W"
+    closing=$SECONDS
+    xdotool key alt+F4
+    desktop_wait_exit "$PID" 5
+    echo "closed in $((SECONDS - closing)) s" >&2
     ;;
 *)
     desktop_fail "unknown scenario '$SCENARIO'"

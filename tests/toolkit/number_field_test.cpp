@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -186,6 +187,49 @@ TEST_F(NumberFieldTest, HoldsOneLineHoweverTheTextArrives)
         QApplication::sendEvent(field, &drop);
         EXPECT_EQ(field->text(), c.held) << "drop";
     }
+}
+
+// A text of millions of characters is kept whole, while the field lays out only its start.
+TEST_F(NumberFieldTest, KeepsALongTextWholeAndShowsItsStart)
+{
+    QString lines;
+    for (int i = 0; lines.size() < 10'000'000; ++i)
+        lines += QStringLiteral("1'234'567\n");
+    const QString whole = QString(lines).replace(u'\n', u' ');
+
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"setText", [&] { field->setText(lines); }},
+        {"paste", [&] {
+             QGuiApplication::clipboard()->setText(lines);
+             field->clear();
+             field->paste();
+         }},
+        {"Ctrl+V", [&] {
+             QGuiApplication::clipboard()->setText(lines);
+             field->clear();
+             field->setFocus();
+             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto &[name, putIn] : ways) {
+        SCOPED_TRACE(name);
+        putIn();
+        EXPECT_EQ(field->Text(), whole);
+        EXPECT_EQ(field->text(), whole.left(NumberField::ShownLength));
+    }
+
+    // Select all and type: the typed text replaces the whole text, unseen rest included.
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_5);
+    EXPECT_EQ(field->Text(), QStringLiteral("5"));
+
+    // A short paste is the ordinary one, with undo.
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    field->paste();
+    EXPECT_EQ(field->Text(), QStringLiteral("512"));
+    field->undo();
+    EXPECT_EQ(field->Text(), QStringLiteral("5"));
 }
 
 }  // namespace
