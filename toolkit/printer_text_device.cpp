@@ -118,8 +118,24 @@ Outcome send(Delivery &d, std::string &destination, int &jobId)
     for (auto &[name, value] : d.options)
         options.push_back({name.data(), value.data()});
 
+    // The job is created here rather than with cupsCreateJob, which looks the
+    // printer up on a connection of its own that would wait a minute for a hung server.
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     destination.c_str());
+    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
+    for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
+        cupsEncodeOptions2(request, int(options.size()), options.data(), group);
     d.progress();
-    jobId = cupsCreateJob(http.get(), destination.c_str(), "", int(options.size()), options.data());
+    const std::string resource = std::string("/printers/") + destination;
+    ipp_t *response = cupsDoRequest(http.get(), request, resource.c_str());
+    if (ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+        id != nullptr && cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        jobId = ippGetInteger(id, 0);
+    ippDelete(response);
     if (jobId == 0)
         return failure(d);
     d.progress();

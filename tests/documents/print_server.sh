@@ -98,6 +98,8 @@ CONF
 # remove the temporary directory (KEEP_WORK=1 keeps it, with PDFs and logs).
 print_server_cleanup() {
     if [[ -n $PRINT_CUPSPID ]]; then
+        # A paused server takes no signal to end until it runs again.
+        kill -CONT "$PRINT_CUPSPID" 2>/dev/null || true
         kill "$PRINT_CUPSPID" 2>/dev/null || true
         wait "$PRINT_CUPSPID" 2>/dev/null || true
         PRINT_CUPSPID=""
@@ -133,6 +135,15 @@ print_server_stop() {
     wait "$PRINT_CUPSPID" 2>/dev/null || true
     PRINT_CUPSPID=""
     ! lpstat -r 2>/dev/null | grep -q 'is running' || print_server_fail "cupsd still answers after it was stopped"
+}
+
+# print_server_pause / print_server_resume: the print server stops answering
+# (SIGSTOP: its socket still takes connections and requests) and goes on again.
+print_server_pause() {
+    kill -STOP "$PRINT_CUPSPID"
+}
+print_server_resume() {
+    kill -CONT "$PRINT_CUPSPID"
 }
 
 # print_server_add_printer: install the cups-pdf printer as the server's default
