@@ -6,11 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The print server test starts its own cupsd with the cups-pdf backend, which
-# runs only under a print server started as root: the tests run as root.
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo env "PATH=$PATH" bash "$0" "$@"
-fi
+# Builds and tests run as the caller. Only the print server tests need root:
+# as another user they start their cupsd through `sudo -n`, or are skipped
+# with a message when there is no passwordless sudo.
 
 bash scripts/install-deps.sh test
 

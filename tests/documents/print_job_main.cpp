@@ -1,10 +1,11 @@
 // A print job through the program's own print routine, for the print server test:
-//   print_job [--querformat] [--limit MS] [--stop-server PID] [--during check|close] TEXT [SELSTART SELLENGTH]
+//   print_job [--querformat] [--limit MS] [--after-answer COMMAND] [--during check|close] TEXT [SELSTART SELLENGTH]
 // Builds a window's parts with the text area, answers the question with OK
 // (and, with --querformat, chooses landscape in printer setup first), prints,
 // and writes any error message to standard output ("Fehler: ...", exit code 1).
 // --limit sets how long the print server may give no sign of progress;
-// --stop-server stops the print server (SIGSTOP) once the first question is answered.
+// --after-answer runs a shell command once the first question is answered (the
+// test stops the print server with it).
 // --during check: while the job runs, checks that the window repaints, shows
 // the busy cursor and answers Print and a confirmed printer setup (lines
 // "Während ..."); --during close: closes the window while the job runs.
@@ -28,11 +29,9 @@
 #include <QWidget>
 
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <cstdio>
-
-#include <sys/types.h>
+#include <cstdlib>
 
 namespace {
 
@@ -47,7 +46,7 @@ void clickOk(QDialog *dialog)
     dialog->reject();
 }
 
-pid_t serverToStop = 0;
+QByteArray afterAnswer;
 
 void answerDialogs()
 {
@@ -62,9 +61,10 @@ void answerDialogs()
     }
     std::fflush(stdout);
     clickOk(dialog);
-    if (serverToStop != 0) {
-        kill(serverToStop, SIGSTOP);
-        serverToStop = 0;
+    if (!afterAnswer.isEmpty()) {
+        if (std::system(afterAnswer.constData()) != 0)
+            std::printf("Befehl nach der Frage fehlgeschlagen: %s\n", afterAnswer.constData());
+        afterAnswer.clear();
     }
 }
 
@@ -103,8 +103,8 @@ int main(int argc, char **argv)
         toolkit::PrinterTextDevice::SetNoAnswerLimit(std::chrono::milliseconds(args[1].toLongLong()));
         args.remove(0, 2);
     }
-    if (args.size() >= 2 && args.front() == QLatin1String("--stop-server")) {
-        serverToStop = pid_t(args[1].toInt());
+    if (args.size() >= 2 && args.front() == QLatin1String("--after-answer")) {
+        afterAnswer = args[1].toLocal8Bit();
         args.remove(0, 2);
     }
     QString during;

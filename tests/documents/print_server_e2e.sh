@@ -72,7 +72,7 @@ expect_invalid() {
 expect_no_answer() {
     local limit=1500 output
     rm -f "$WORK"/out/*
-    if output=$("$JOB" --limit $limit --stop-server "$PRINT_CUPSPID" --during check 'Text'); then
+    if output=$("$JOB" --limit $limit --after-answer "$(print_server_pause_command)" --during check 'Text'); then
         fail "a job to a stopped print server ended well: $output"
     fi
     print_server_resume
@@ -91,7 +91,7 @@ expect_no_answer() {
 # command at once, long before the limit.
 expect_close_ends_at_once() {
     local output
-    output=$("$JOB" --limit 60000 --stop-server "$PRINT_CUPSPID" --during close 'Text') ||
+    output=$("$JOB" --limit 60000 --after-answer "$(print_server_pause_command)" --during close 'Text') ||
         fail "closing the window during a job: $output"
     print_server_resume
     grep -q '^Fehler' <<<"$output" && fail "closing the window during a job gave an error: $output"
