@@ -23,6 +23,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -77,10 +78,11 @@ private:
 };
 
 // The printer setup dialog: printer, paper and orientation; nothing about pages or copies.
+// Offline it asks the print server nothing and offers the printer's current choice only.
 class PrinterSetupDialog : public QDialog {
 public:
-    PrinterSetupDialog(const QPrinter &printer, QWidget *parent)
-        : QDialog(parent), printers_(new QComboBox(this)), paper_(new QComboBox(this)),
+    PrinterSetupDialog(const QPrinter &printer, bool offline, QWidget *parent)
+        : QDialog(parent), offline_(offline), printers_(new QComboBox(this)), paper_(new QComboBox(this)),
           portrait_(new QRadioButton(QStringLiteral("&Hochformat"), this)),
           landscape_(new QRadioButton(QStringLiteral("&Querformat"), this))
     {
@@ -91,7 +93,7 @@ public:
         portrait_->setObjectName(QStringLiteral("Hochformat"));
         landscape_->setObjectName(QStringLiteral("Querformat"));
 
-        printers_->addItems(QPrinterInfo::availablePrinterNames());
+        printers_->addItems(offline_ ? QStringList{printer.printerName()} : QPrinterInfo::availablePrinterNames());
         printers_->setCurrentIndex(std::max(0, printers_->findText(printer.printerName())));
         fillPaper(printer.pageLayout().pageSize());
         (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
@@ -131,6 +133,10 @@ private:
     void fillPaper(const QPageSize &wanted)
     {
         paper_->clear();
+        if (offline_) {
+            paper_->addItem(wanted.name(), QVariant::fromValue(wanted));
+            return;
+        }
         const QPrinterInfo info = QPrinterInfo::printerInfo(printers_->currentText());
         QList<QPageSize> sizes = info.supportedPageSizes();
         if (sizes.isEmpty())
@@ -149,6 +155,7 @@ private:
         paper_->setCurrentIndex(std::max(0, current));
     }
 
+    bool offline_;
     QComboBox *printers_;
     QComboBox *paper_;
     QRadioButton *portrait_;
@@ -174,9 +181,12 @@ void CreatePrinter(toolkit::WindowParts &parts)
 
 void DruckDialogButtonClick(toolkit::WindowParts &parts)
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    // While a job runs the print server may hang: the dialog then asks it nothing
+    // (a choice confirmed then fails anyway).
+    const bool offline = parts.PrintInProgress;
+    if (!offline && QPrinterInfo::availablePrinterNames().isEmpty())
         throw toolkit::Error(QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    PrinterSetupDialog dialog(*parts.Printer, parts.Window);
+    PrinterSetupDialog dialog(*parts.Printer, offline, parts.Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A running job keeps the printer it started on.

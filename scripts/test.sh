@@ -9,11 +9,9 @@ cd "$(dirname "$0")/.."
 # umlauts only in a UTF-8 locale; a fresh machine may have no locale at all.
 export LC_ALL=C.UTF-8
 
-# The print server test starts its own cupsd with the cups-pdf backend, which
-# runs only under a print server started as root: the tests run as root.
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo env "PATH=$PATH" bash "$0" "$@"
-fi
+# Builds and tests run as the caller. Only the print server tests need root:
+# as another user they start their cupsd through `sudo -n`, or are skipped
+# with a message when there is no passwordless sudo.
 
 bash scripts/install-deps.sh test
 

@@ -7,6 +7,12 @@
 #include <QPainter>
 #include <QtGlobal>
 
+#include <chrono>
+#include <memory>
+
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace toolkit {
@@ -16,6 +22,13 @@ public:
     // Columns between two tab stops, measured in blanks of the current font.
     static constexpr int TabColumns = 8;
 
+    // How long the print server may give no sign of progress (no answer to a
+    // request, no data taken) before the job ends with "Drucker antwortet nicht".
+    static constexpr std::chrono::milliseconds NoAnswerLimit{30000};
+
+    // Sets that limit for every later job of this run (for tests; a zero or negative value restores NoAnswerLimit).
+    static void SetNoAnswerLimit(std::chrono::milliseconds limit);
+
     explicit PrinterTextDevice(QPrinter &printer);
     // A job still open when the device goes away (an error ended the print) is aborted.
     ~PrinterTextDevice();
@@ -23,7 +36,7 @@ public:
     PrinterTextDevice &operator=(const PrinterTextDevice &) = delete;
 
     // Starts the job and its first page; raises Error("Ausgewählter Drucker ist ungültig")
-    // when no printer is installed or the printer cannot be opened.
+    // when a printer without a print server or an output file is to be used.
     void Open();
 
     // Makes the font and colour those of every character written afterwards.
@@ -33,7 +46,11 @@ public:
     // next tab stop, any other character at the current place, wrapping at the right edge.
     void Write(QChar ch);
 
-    // Ends the last page and the job, handing it to the printer.
+    // Ends the last page and the job, handing it to the printer. A job for a
+    // print server is sent from another thread while the event loop runs on;
+    // raises Error("Ausgewählter Drucker ist ungültig") when the server refuses
+    // it or is gone, Error("Drucker antwortet nicht") when it stops answering.
+    // When the application quits meanwhile, returns at once and leaves the job.
     void Close();
 
     // Pages begun so far in this job (1 after Open).
@@ -43,8 +60,13 @@ private:
     void newLine();
     void newPage();
     void breakPendingPage();
+    void sendToServer();
 
     QPrinter &printer_;
+    // A job for a print server is laid out into a PDF in memory first.
+    std::unique_ptr<QBuffer> document_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice *device_ = nullptr;  // the printer, or the PDF of a print server job
     QPainter painter_;
     qreal width_ = 0;
     qreal height_ = 0;

@@ -1,24 +1,37 @@
 // A print job through the program's own print routine, for the print server test:
-//   print_job [--querformat] TEXT [SELSTART SELLENGTH]
+//   print_job [--querformat] [--limit MS] [--after-answer COMMAND] [--during check|close] TEXT [SELSTART SELLENGTH]
 // Builds a window's parts with the text area, answers the question with OK
 // (and, with --querformat, chooses landscape in printer setup first), prints,
 // and writes any error message to standard output ("Fehler: ...", exit code 1).
+// --limit sets how long the print server may give no sign of progress;
+// --after-answer runs a shell command once the first question is answered (the
+// test stops the print server with it).
+// --during check: while the job runs, checks that the window repaints, shows
+// the busy cursor and answers Print and a confirmed printer setup (lines
+// "Während ..."); --during close: closes the window while the job runs.
+// The last lines give the command's duration and the cursor afterwards.
 
 #include "documents/printing.h"
 
 #include "toolkit/error.h"
+#include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -33,6 +46,8 @@ void clickOk(QDialog *dialog)
     dialog->reject();
 }
 
+QByteArray afterAnswer;
+
 void answerDialogs()
 {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -46,6 +61,33 @@ void answerDialogs()
     }
     std::fflush(stdout);
     clickOk(dialog);
+    if (!afterAnswer.isEmpty()) {
+        if (std::system(afterAnswer.constData()) != 0)
+            std::printf("Befehl nach der Frage fehlgeschlagen: %s\n", afterAnswer.constData());
+        afterAnswer.clear();
+    }
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString commandError(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const toolkit::Error &e) {
+        return e.message();
+    }
+    return QStringLiteral("kein Fehler");
 }
 
 }  // namespace
@@ -57,6 +99,19 @@ int main(int argc, char **argv)
     const bool landscape = !args.isEmpty() && args.front() == QLatin1String("--querformat");
     if (landscape)
         args.pop_front();
+    if (args.size() >= 2 && args.front() == QLatin1String("--limit")) {
+        toolkit::PrinterTextDevice::SetNoAnswerLimit(std::chrono::milliseconds(args[1].toLongLong()));
+        args.remove(0, 2);
+    }
+    if (args.size() >= 2 && args.front() == QLatin1String("--after-answer")) {
+        afterAnswer = args[1].toLocal8Bit();
+        args.remove(0, 2);
+    }
+    QString during;
+    if (args.size() >= 2 && args.front() == QLatin1String("--during")) {
+        during = args[1];
+        args.remove(0, 2);
+    }
     if (args.size() != 1 && args.size() != 3) {
         std::fprintf(stderr, "usage: print_job [--querformat] TEXT [SELSTART SELLENGTH]\n");
         return 2;
@@ -73,18 +128,65 @@ int main(int argc, char **argv)
     QObject::connect(&answers, &QTimer::timeout, &answers, answerDialogs);
     answers.start(20);
 
-    try {
-        parts.Memo1->SetText(args[0]);
-        if (args.size() == 3) {
-            parts.Memo1->SetSelStart(args[1].toInt());
-            parts.Memo1->SetSelLength(args[2].toInt());
-        }
-        if (landscape)
-            documents::DruckDialogButtonClick(parts);
-        documents::DruckButtonClick(parts);
-    } catch (const toolkit::Error &e) {
-        std::printf("Fehler: %s\n", qPrintable(e.message()));
-        return 1;
+    PaintCounter painted;
+    int paintsBefore = -1;
+    QTimer duringJob;
+    if (!during.isEmpty()) {
+        window.resize(300, 200);
+        window.show();
+        window.installEventFilter(&painted);
+        QObject::connect(&duringJob, &QTimer::timeout, &duringJob, [&] {
+            if (!parts.PrintInProgress)
+                return;
+            if (during == QLatin1String("close")) {
+                duringJob.stop();
+                window.close();
+                return;
+            }
+            if (paintsBefore < 0) {
+                paintsBefore = painted.paints;
+                window.update();
+                return;
+            }
+            if (painted.paints == paintsBefore)
+                return;
+            duringJob.stop();
+            std::printf("Während: neu gezeichnet\n");
+            std::printf("Während: Zeiger %s\n", window.cursor().shape() == Qt::WaitCursor ? "Sanduhr" : "normal");
+            std::fflush(stdout);
+            const QString print = commandError([&] { documents::DruckButtonClick(parts); });
+            std::printf("Während Drucken: %s\n", qPrintable(print));
+            const QString setup = commandError([&] { documents::DruckDialogButtonClick(parts); });
+            std::printf("Während Einrichtung: %s\n", qPrintable(setup));
+            std::fflush(stdout);
+        });
+        duringJob.start(20);
     }
-    return 0;
+
+    // The commands run inside the application's event loop, as in the program,
+    // so that closing the window during the job ends that loop.
+    int exitCode = 0;
+    QTimer::singleShot(0, &app, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            parts.Memo1->SetText(args[0]);
+            if (args.size() == 3) {
+                parts.Memo1->SetSelStart(args[1].toInt());
+                parts.Memo1->SetSelLength(args[2].toInt());
+            }
+            if (landscape)
+                documents::DruckDialogButtonClick(parts);
+            documents::DruckButtonClick(parts);
+        } catch (const toolkit::Error &e) {
+            std::printf("Fehler: %s\n", qPrintable(e.message()));
+            exitCode = 1;
+        }
+        std::printf("Dauer: %lld ms\n", static_cast<long long>(clock.elapsed()));
+        std::printf("Zeiger: %s\n", window.cursor().shape() == Qt::WaitCursor ? "Sanduhr" : "normal");
+        std::fflush(stdout);
+        QApplication::exit(exitCode);
+    });
+    QApplication::exec();
+    return exitCode;
 }

@@ -51,13 +51,52 @@ print_and_check() {
     echo "ok: $question -> $(tr '\n' '/' <<<"$text")"
 }
 
+# duration OUTPUT: the milliseconds print_job's command took.
+duration() { sed -n 's/^Dauer: \([0-9]*\) ms$/\1/p' <<<"$1"; }
+
 expect_invalid() {
     local output
     rm -f "$WORK"/out/*
     if output=$("$JOB" 'Text'); then fail "printed without a printer: $output"; fi
     grep -qxF 'Fehler: Ausgewählter Drucker ist ungültig' <<<"$output" || fail "without a printer: $output"
+    grep -qxF 'Zeiger: normal' <<<"$output" || fail "busy cursor left after the error: $output"
+    (( $(duration "$output") < 500 )) || fail "the error took $(duration "$output") ms"
     [[ -z $(ls "$WORK/out") ]] || fail "something was printed without a printer"
-    echo "ok: $1 -> Ausgewählter Drucker ist ungültig"
+    echo "ok: $1 -> Ausgewählter Drucker ist ungültig ($(duration "$output") ms)"
+}
+
+# A print server that stops answering once the question is answered (print_job
+# stops it): the window repaints and takes commands, Print and a confirmed
+# printer setup fail with "Das Drucken ist im Gang", and after the shortened
+# limit the job ends with "Drucker antwortet nicht" and the cursor restored.
+expect_no_answer() {
+    local limit=1500 output
+    rm -f "$WORK"/out/*
+    if output=$("$JOB" --limit $limit --after-answer "$(print_server_pause_command)" --during check 'Text'); then
+        fail "a job to a stopped print server ended well: $output"
+    fi
+    print_server_resume
+    local line
+    for line in 'Während: neu gezeichnet' 'Während: Zeiger Sanduhr' 'Während Drucken: Das Drucken ist im Gang' \
+        'Während Einrichtung: Das Drucken ist im Gang' 'Fehler: Drucker antwortet nicht' 'Zeiger: normal'; do
+        grep -qxF "$line" <<<"$output" || fail "no line '$line' from a job to a stopped print server: $output"
+    done
+    local took
+    took=$(duration "$output")
+    (( took >= limit && took < limit + 2000 )) || fail "a stopped print server ended the job after $took ms (limit $limit ms)"
+    echo "ok: print server stopped during the job -> Drucker antwortet nicht after $took ms, window answered meanwhile"
+}
+
+# Closing the window while the job waits for a stopped print server ends the
+# command at once, long before the limit.
+expect_close_ends_at_once() {
+    local output
+    output=$("$JOB" --limit 60000 --after-answer "$(print_server_pause_command)" --during close 'Text') ||
+        fail "closing the window during a job: $output"
+    print_server_resume
+    grep -q '^Fehler' <<<"$output" && fail "closing the window during a job gave an error: $output"
+    (( $(duration "$output") < 2000 )) || fail "closing the window during a job took $(duration "$output") ms"
+    echo "ok: window closed during a job -> ended after $(duration "$output") ms"
 }
 
 print_server_start
@@ -71,6 +110,12 @@ print_and_check 'soll der gesamte Text gedruckt werden?' \
 print_and_check 'soll der markierte Text gedruckt werden?' 'zwölf Millia' "" "$TEXT" 28 12
 print_and_check 'soll der markierte Text gedruckt werden?' $'Wortschreibweise\nzwölf' "" "$TEXT" 10 23
 print_and_check 'soll der gesamte Text gedruckt werden?' 'Querformat' landscape --querformat 'Querformat'
+
+expect_no_answer
+# The server is back: the next job prints.
+print_and_check 'soll der gesamte Text gedruckt werden?' 'wieder da' "" 'wieder da'
+expect_close_ends_at_once
+print_and_check 'soll der gesamte Text gedruckt werden?' 'noch einmal' "" 'noch einmal'
 
 print_server_stop
 expect_invalid "print server stopped"

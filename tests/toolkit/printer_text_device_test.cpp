@@ -159,18 +159,26 @@ TEST_F(PrintedPdf, WindowsCharactersReadBack)
     EXPECT_EQ(words, QStringList({QStringLiteral("Grüße"), QStringLiteral("€"), QStringLiteral("Maß"), QStringLiteral("ÄÖÜ")}));
 }
 
+// A job for a printer goes to the print server, which is asked only once the
+// job is laid out; with no server there the job ends as invalid.
 TEST(PrinterTextDeviceOpen, UnknownPrinterIsInvalid)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("kein-server.sock")).toUtf8());
     QPrinter printer;
     printer.setPrinterName(QStringLiteral("Belvrano-kein-Drucker"));
     printer.setOutputFileName(QString());
     toolkit::PrinterTextDevice device(printer);
     try {
         device.Open();
-        ADD_FAILURE() << "a job was started on a printer that does not exist";
+        device.Write(QLatin1Char('x'));
+        device.Close();
+        ADD_FAILURE() << "a job was sent to a printer that does not exist";
     } catch (const toolkit::Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
     }
+    qunsetenv("CUPS_SERVER");
 }
 
 }  // namespace
