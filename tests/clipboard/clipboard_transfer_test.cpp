@@ -160,6 +160,23 @@ TEST(LoadNumberFromClipboard, FileLinksAloneAreNoText) {
     ExpectUntouched(w, QStringLiteral("12'003'123'011"));
 }
 
+// Binary data alone is no text; a text holding control characters is loaded as it is, one line.
+TEST(LoadNumberFromClipboard, BinaryDataIsNoTextAndControlCharactersStay) {
+    TestWindow w;
+    PrepareForLoad(w);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/octet-stream"), QByteArray("\0\x01\xFF\xFE 12", 7));
+    Clip()->setMimeData(data);
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+
+    OfferText(QStringLiteral("1\t2\x01""3\x7F""4"));
+    EXPECT_TRUE(AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); }).empty());
+    EXPECT_EQ(w.parts.MaskEdit1->Text(), QStringLiteral("1\t2\x01""3\x7F""4"));
+}
+
 TEST(FromClipBoardButtonClick, EmptyFieldLoadsWithoutAsking) {
     TestWindow w;
     PrepareForLoad(w);

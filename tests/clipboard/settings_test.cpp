@@ -7,6 +7,7 @@
 #include "toolkit/error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -220,6 +221,20 @@ TEST(LoadTextLines, LineEndsCtrlZAndLength) {
     const QStringList longLine = clipboard::LoadTextLines(DataDir("line_256") + QStringLiteral("/ABLAGE.INI"));
     ASSERT_EQ(longLine.size(), 1);
     EXPECT_EQ(longLine[0].size(), 255);
+}
+
+// A NUL byte is a character like any other: it neither ends the line nor the text.
+TEST(ReadClipboardSettings, NulBytesAreOrdinaryCharacters) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("AUTOLOAD=\0" "1\r\n\0AUTOSAVE=\0N\r\n", 22));
+    file.close();
+    TestWindow w;
+    clipboard::ReadClipboardSettings(w.parts, dir.path());
+    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
 
 TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {

@@ -257,6 +257,47 @@ TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
     EXPECT_EQ(parts_.Memo1->TextLength(), 0);
 }
 
+// Files no person means to open end with a message or give what text they hold.
+TEST(TextFileRead, OddFilesReportOrGiveTheirText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("ordner.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString huge = dir.filePath(QStringLiteral("gross.txt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(50 * 1024 * 1024));  // 50 MB, sparse
+    }
+    const QString withNul = dir.filePath(QStringLiteral("nul.txt"));
+    writeBytes(withNul, QByteArray("vorher\0nachher", 14));
+    const QString notUtf8 = dir.filePath(QStringLiteral("bytes.txt"));
+    writeBytes(notUtf8, QByteArray("\xC3\x28 \xFF\xFE \x80", 8));
+
+    const struct {
+        QString file;
+        QString error;  // empty: read
+        QString text;
+    } cases[] = {
+        {folder, QStringLiteral("Kann Datei %1 nicht öffnen").arg(folder), {}},
+        {huge, QStringLiteral("Text ist größer als 32 KB"), {}},
+        {withNul, {}, QStringLiteral("vorher")},
+        {notUtf8, {}, QStringLiteral("\u00C3( \u00FF\u00FE \u20AC")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString text, error;
+        try {
+            text = documents::ReadTextFile(c.file);
+        } catch (const toolkit::Error &e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
 // The name box's list of matching names goes with the dialog: it stayed on
 // screen over the window when a name was accepted while the list showed.
 TEST_F(FileCommands, NameListClosesWithTheDialog)
@@ -452,6 +493,27 @@ TEST_F(FileCommands, SaveRefusesTargetsThatAreNoRegularFile)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+// A folder that grants no writing: the message, and the old file as it was.
+// Root may write anywhere, so this runs only for other users; the read-only
+// file system below covers root.
+TEST_F(FileCommands, SaveWithoutPermissionKeepsPreviousFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder; SmallDisk covers a read-only file system";
+    const QString place = path(QStringLiteral("ort"));
+    ASSERT_TRUE(QDir().mkdir(place));
+    const QString name = place + QStringLiteral("/brief.txt");
+    const QByteArray previous("der alte Brief\r\n");
+    writeBytes(name, previous);
+    ASSERT_TRUE(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+    parts_.CurrentFileName = name;
+    parts_.Memo1->SetText(QStringLiteral("neu"));
+    const QString error = run(documents::SaveButtonClick);
+    QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(error, QStringLiteral("Kann Datei %1 nicht erstellen").arg(name));
+    EXPECT_EQ(fileBytes(name), previous);
+}
+
 // --- Saving onto a small file system ---------------------------------------
 // Each case mounts a 64 KB tmpfs of its own. The cases run in a mount namespace
 // of their own (`unshare -rm`, with or without root), so nothing of the machine
@@ -569,6 +631,20 @@ TEST_P(SmallDisk, SaveSucceedsWholeOrKeepsThePreviousFile)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmallDisk, ::testing::ValuesIn(diskCases()), diskCaseName);
 
+// A file system mounted read-only refuses the write also for root (Save itself
+// warns before, as for any file that cannot be written).
+TEST_F(SmallDisk, ReadOnlyFileSystemKeepsThePreviousFile)
+{
+    const QString name = place_ + QStringLiteral("/brief.txt");
+    const QByteArray previous("der alte Brief\r\n");
+    writeBytes(name, previous);
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(place_).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
+        << strerror(errno);
+    EXPECT_EQ(run([&](toolkit::WindowParts &) { documents::WriteTextFile(name, QStringLiteral("neu")); }),
+              QStringLiteral("Kann Datei %1 nicht erstellen").arg(name));
+    EXPECT_EQ(fileBytes(name), previous);
+}
+
 // Runs the cases above again inside `unshare -rm`: a mount namespace in which
 // a tmpfs may be mounted with or without root, and that vanishes with the test.
 TEST(SmallDiskNamespace, RunsInItsOwnMountNamespace)
@@ -583,11 +659,11 @@ TEST(SmallDiskNamespace, RunsInItsOwnMountNamespace)
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
-                                          QStringLiteral("--gtest_filter=Cases/SmallDisk.*")});
+                                          QStringLiteral("--gtest_filter=Cases/SmallDisk.*:SmallDisk.*")});
     ASSERT_TRUE(run.waitForFinished(120000));
     const QByteArray output = run.readAll();
     EXPECT_EQ(run.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 21 tests")) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 22 tests")) << output.constData();
 }
 
 // The save dialog shows the current name, and an empty name box once New has forgotten it.
