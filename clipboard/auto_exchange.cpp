@@ -87,21 +87,21 @@ bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
                 keyPressed(key->key(), key->modifiers());
             }
         } else if (watched->isWidgetType()) {
-            altAlone_ = false;  // a key in another of the program's windows
+            otherInput();  // a key in another of the program's windows
         }
         break;
     case QEvent::ShortcutOverride:
         // Alt with a menu letter opens the menu without the letter arriving as a key press.
         if (watched->isWidgetType() && static_cast<QKeyEvent *>(event)->key() != Qt::Key_Alt)
-            altAlone_ = false;
+            otherInput();
         break;
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
-            altAlone_ = false;
+            otherInput();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        altAlone_ = false;
+        otherInput();
         break;
     case QEvent::WindowActivate:
         if (watched == parts_.Window)
@@ -113,7 +113,7 @@ bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::Show:
         if (watched == parts_.Window)
-            surfacePending_ = true;
+            shown();
         break;
     case QEvent::Hide:
         // A menu, tool tip, box or dialog of the program that closes over the
@@ -124,7 +124,7 @@ bool AutoExchange::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::Paint:
         if (isMainWindowWidget(watched) &&
-            (surfacePending_ ||
+            (state_.surface == Surface::Uncovered ||
              (watched == parts_.Window && drawsBareSurface(static_cast<QPaintEvent *>(event)->region()))))
             surfacePainted();
         break;
@@ -160,59 +160,71 @@ bool AutoExchange::uncovers(const QWidget *closing) const {
     return !uncovered.isEmpty();
 }
 
-void AutoExchange::surfaceUncovered() {
-    if (!activatedBefore_)
-        return;  // still starting: the first show paints the surface anyway
-    surfacePending_ = true;
-    parts_.Window->update();
-}
-
 void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
-    altAlone_ = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+    const bool altAlone =
+        key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+    state_.keys = altAlone ? Keys::AltAlone : Keys::Other;
+}
+
+void AutoExchange::otherInput() {
+    state_.keys = Keys::Other;
 }
 
 void AutoExchange::mainWindowDeactivated() {
     // The window manager takes Alt+Tab: Alt alone went down in the main window and
     // then the program as a whole lost activation (not to one of its own boxes).
-    const bool taskSwitch = altAlone_ && QApplication::activeWindow() == nullptr;
-    altAlone_ = false;
+    const bool taskSwitch = state_.keys == Keys::AltAlone && QApplication::activeWindow() == nullptr;
+    state_.keys = Keys::Other;
     if (taskSwitch)
         toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
 }
 
 void AutoExchange::mainWindowActivated() {
     // The release of Alt after a task switch never reaches the program.
-    altAlone_ = false;
-    if (!activatedBefore_) {
-        activatedBefore_ = true;
+    state_.keys = Keys::Other;
+    if (state_.phase == Phase::Starting) {
+        state_.phase = Phase::Running;
         return;
     }
     // Coming back, the window redraws its own surface, as it would once uncovered.
     surfaceUncovered();
 }
 
+void AutoExchange::shown() {
+    state_.surface = Surface::Uncovered;
+}
+
+void AutoExchange::surfaceUncovered() {
+    if (state_.phase == Phase::Starting)
+        return;  // the first show paints the surface anyway
+    state_.surface = Surface::Uncovered;
+    parts_.Window->update();
+}
+
 void AutoExchange::surfacePainted() {
-    surfacePending_ = false;
-    if (inPaintSteps_) {
-        paintAgain_ = true;
-        return;
+    state_.surface = Surface::Drawn;
+    switch (state_.steps) {
+    case Steps::Idle:
+        // The steps may open a message box, so they run after the paint, not inside it.
+        state_.steps = Steps::Queued;
+        QMetaObject::invokeMethod(this, [this] { runPaintSteps(); }, Qt::QueuedConnection);
+        break;
+    case Steps::Queued:
+    case Steps::RunAgain:
+        break;  // one run to come covers this paint too
+    case Steps::Running:
+        state_.steps = Steps::RunAgain;
+        break;
     }
-    if (paintStepsQueued_)
-        return;
-    // The steps may open a message box, so they run after the paint, not inside it.
-    paintStepsQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] { runPaintSteps(); }, Qt::QueuedConnection);
 }
 
 void AutoExchange::runPaintSteps() {
-    paintStepsQueued_ = false;
-    inPaintSteps_ = true;
     do {
-        paintAgain_ = false;
+        state_.steps = Steps::Running;
         toolkit::guarded(parts_.Window, [this] { FormPaint(parts_); });
-    } while (paintAgain_);
-    inPaintSteps_ = false;
+    } while (state_.steps == Steps::RunAgain);
+    state_.steps = Steps::Idle;
 }
 
 }  // namespace clipboard

@@ -41,12 +41,40 @@ void FormPaint(toolkit::WindowParts &parts);
 void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers modifiers);
 
 // Turns the desktop's events for the main window into FormPaint and FormKeyDown calls, each run inside the guard.
+//
+// Its own state, apart from the exchange's flags in WindowParts, is four small
+// state machines; every change of them happens in the transition functions:
+//   Phase    Starting -> Running            at the window's first activation
+//   Keys     Other -> AltAlone              Alt alone pressed in the main window
+//            AltAlone -> Other              any other key, a click, Alt released, activation;
+//                                           deactivation to another program counts as Alt+Tab first
+//   Surface  Drawn -> Uncovered             shown, activated again, or a window of the program
+//                                           closing over it (in Running only)
+//            Uncovered -> Drawn             the next paint in the window
+//   Steps    Idle -> Queued                 a paint of the window's own surface
+//            Queued -> Running              the queued call: FormPaint runs (it may wait in a box)
+//            Running -> RunAgain            a surface paint while FormPaint runs
+//            RunAgain -> Running            FormPaint runs once more
+//            Running -> Idle                FormPaint is done
 class AutoExchange : public QObject {
     Q_OBJECT
 public:
+    enum class Phase { Starting, Running };
+    enum class Keys { Other, AltAlone };
+    enum class Surface { Drawn, Uncovered };
+    enum class Steps { Idle, Queued, Running, RunAgain };
+    struct State {
+        Phase phase = Phase::Starting;
+        Keys keys = Keys::Other;
+        Surface surface = Surface::Uncovered;  // the first show draws the surface
+        Steps steps = Steps::Idle;
+    };
+
     // Watches parts.Window and the application's key events; parts must outlive this object.
     AutoExchange(toolkit::WindowParts &parts, QObject *parent);
     ~AutoExchange() override;
+
+    const State &state() const { return state_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,20 +84,19 @@ private:
     bool isFirstKeyReceiver(QObject *receiver) const;
     bool drawsBareSurface(const QRegion &region) const;
     bool uncovers(const QWidget *closing) const;
-    void surfaceUncovered();
+
+    // The transitions.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void otherInput();
     void mainWindowDeactivated();
     void mainWindowActivated();
+    void shown();
+    void surfaceUncovered();
     void surfacePainted();
     void runPaintSteps();
 
     toolkit::WindowParts &parts_;
-    bool altAlone_ = false;         // Alt went down in the main window and no other key since
-    bool activatedBefore_ = false;  // the first activation at start-up needs no repaint
-    bool surfacePending_ = true;    // the next paint in the window (first show, return) draws its own surface
-    bool paintStepsQueued_ = false;
-    bool inPaintSteps_ = false;     // the paint steps may wait in a message box
-    bool paintAgain_ = false;       // a surface paint came while the paint steps were running
+    State state_;
 };
 
 }  // namespace clipboard

@@ -169,7 +169,7 @@ protected:
         w.parts.AutoLoad->setChecked(true);
         w.parts.Memo1->SetText(kOwnText);
         OfferText(kOffered);
-        new clipboard::AutoExchange(w.parts, w.window.get());
+        exchange = new clipboard::AutoExchange(w.parts, w.window.get());
         w.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
         w.parts.MaskEdit1->setFocus();
@@ -200,7 +200,56 @@ protected:
     }
 
     TestWindow w;
+    clipboard::AutoExchange *exchange = nullptr;
 };
+
+using Exchange = clipboard::AutoExchange;
+
+TEST_F(AutoExchangeTest, StatesAfterTheStartAndOnKeys) {
+    EXPECT_EQ(exchange->state().phase, Exchange::Phase::Running);
+    EXPECT_EQ(exchange->state().surface, Exchange::Surface::Drawn);
+    EXPECT_EQ(exchange->state().steps, Exchange::Steps::Idle);
+    EXPECT_EQ(exchange->state().keys, Exchange::Keys::Other);
+    PressAlt();
+    EXPECT_EQ(exchange->state().keys, Exchange::Keys::AltAlone);
+    QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(exchange->state().keys, Exchange::Keys::Other);
+    PressAlt();
+    QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(exchange->state().keys, Exchange::Keys::Other);
+}
+
+// A surface paint while the paint steps wait in their message box runs them
+// once more afterwards (RunAgain), not in the middle of the box.
+TEST_F(AutoExchangeTest, APaintWhileTheStepsWaitRunsThemAgainAfterwards) {
+    SetState(w.parts, State::Armed);
+    OfferNoText();
+    std::vector<Exchange::Steps> seen;
+    int boxes = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        ++boxes;
+        // The box of the automatic load is open: the window is painted behind it.
+        seen.push_back(exchange->state().steps);
+        w.window->repaint();
+        seen.push_back(exchange->state().steps);
+        box->accept();
+    });
+    answer.start();
+    w.window->repaint();
+    EXPECT_EQ(exchange->state().steps, Exchange::Steps::Queued);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exchange->state().steps == Exchange::Steps::Idle; }, 2000));
+    ASSERT_EQ(boxes, 1) << "the message comes once";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], Exchange::Steps::Running);
+    EXPECT_EQ(seen[1], Exchange::Steps::RunAgain);
+    EXPECT_TRUE(w.parts.AutoLoadDone);
+}
 
 TEST_F(AutoExchangeTest, AltThenLossOfActivationIsATaskSwitch) {
     w.parts.AutoLoadDone = true;
