@@ -1,7 +1,17 @@
+// How the wording differs from the original design, and why:
+// - A group above the units that ends in 01 reads "ein" before "tausend" and
+//   "eine" before the larger names (einhunderteintausend, zweihunderteine
+//   Millionen), as German is spoken; the original kept "eins" there.
+// - 10^24 is "Quadrillion"; the original tables spelled it "Qaudrillion".
+// - Zeros only (00, 0,00) read "null"; the original gave an empty line, which
+//   looks lost in a printout or a pasted text.
+// - The whole text is converted, however long; the original took only its first
+//   255 characters, so a long text with few digits lost some of them.
 #include "number_words.h"
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace number {
 namespace {
@@ -78,6 +88,8 @@ class LineBuffer {
 public:
     explicit LineBuffer(const LineSink &sink) : sink_(sink) { text_.reserve(4 * MaxLineLength); }
 
+    // Appends piece to the line, or finishes the line first when piece would
+    // make it too long; EndMark finishes it, also when it is empty.
     void AddPiece(std::string_view piece) {
         if (piece == EndMark) {
             Flush();
@@ -103,71 +115,38 @@ private:
     int length_ = 0;
 };
 
-// A text of fixed capacity on the stack, for the digits and the words of one group.
-template <std::size_t Capacity>
-class ShortText {
-public:
-    void operator+=(std::string_view part) {
-        part.copy(data_.data() + size_, part.size());
-        size_ += part.size();
-    }
-    void operator+=(char c) { data_[size_++] = c; }
-    void resize(std::size_t size) { size_ = size; }
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    std::string_view view() const { return {data_.data(), size_}; }
-
-private:
-    std::array<char, Capacity> data_;
-    std::size_t size_ = 0;
-};
-
-// Longest group wording in bytes ("siebenhundertsiebenundzwanzig" and its kin, "ü" and "ß" taking two).
-using GroupText = ShortText<48>;
-
-// Appends the words of a value from 0 to 999 to out.
-template <class Text>
-void AppendHundreds(Text &out, int value) {
-    if (value >= 100 && value <= 199) {
-        out += "ein";
-        out += HundredWord;
-    } else if (value >= 200) {
-        out += UnitWords[value / 100];
-        out += HundredWord;
-    }
-    const int r = value % 100;
-    if (r < 20) {
-        out += UnitWords[r];
-        return;
-    }
-    const int u = r % 10;
-    if (u == 1) {
-        out += "ein";
-    } else if (u != 0) {
-        out += UnitWords[u];
-    }
-    if (u != 0) {
-        out += "und";
-    }
-    out += TenWords[r / 10];
-}
-
-// The words of a group above the units into out. A value of 1 takes "ein" or
-// "eine"; a value ending in 01 ends with that word too ("einhunderteintausend",
-// "zweihunderteine Millionen").
-void AppendGroupWords(GroupText &out, WordingState &state, int16_t value, int index) {
+// The words of a group above the units, as they stand before its scale name:
+// a value of 1 reads "ein" before "tausend" and "eine" before the larger names,
+// and a value ending in 01 ends with that word too.
+std::string BeforeScaleName(std::string words, int16_t value, int index) {
     const std::string_view one = index == 1 ? "ein" : "eine";
     if (value == 1) {
-        out += one;
-        return;
+        return std::string(one);
     }
-    state.GroupWorded = true;
-    AppendHundreds(out, value);
     if (value % 100 == 1) {
-        out.resize(out.size() - std::string_view("eins").size());
-        out += one;
+        words.resize(words.size() - std::string_view("eins").size());
+        words += one;
     }
+    return words;
+}
+
+// The scale name that follows a group of value at index, "" for a group of 0.
+std::string_view ScaleName(int16_t value, int index) {
+    return value == 0 ? std::string_view() : value == 1 ? ScaleSingular[index] : ScalePlural[index];
+}
+
+// The digits of text, or of its first MaxDigits + 1 digits when it has more.
+std::string DigitsOf(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            if (digits.size() > MaxDigits) {
+                break;
+            }
+        }
+    }
+    return digits;
 }
 
 }  // namespace
@@ -189,7 +168,28 @@ std::string HundredsToWords(WordingState &state, int16_t value) {
         return "ERROR";
     }
     std::string result;
-    AppendHundreds(result, value);
+    if (value >= 100 && value <= 199) {
+        result += "ein";
+        result += HundredWord;
+    } else if (value >= 200) {
+        result += UnitWords[value / 100];
+        result += HundredWord;
+    }
+    const int r = value % 100;
+    if (r < 20) {
+        result += UnitWords[r];
+        return result;
+    }
+    const int u = r % 10;
+    if (u == 1) {
+        result += "ein";
+    } else if (u != 0) {
+        result += UnitWords[u];
+    }
+    if (u != 0) {
+        result += "und";
+    }
+    result += TenWords[r / 10];
     return result;
 }
 
@@ -202,48 +202,29 @@ int16_t DigitsToValue(std::string_view digits) {
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
-    ShortText<MaxDigits + 2> digits;
-    bool tooMany = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (digits.size() == MaxDigits) {
-                tooMany = true;
-                break;
-            }
-            digits += c;
-        }
-    }
-
+    std::string digits = DigitsOf(text);
     LineBuffer buffer(sink);
     if (digits.empty()) {
         buffer.AddPiece("ungültige Zahl");
-    } else if (tooMany) {
+    } else if (digits.size() > MaxDigits) {
         buffer.AddPiece("zu große Zahl");
-    } else if (digits.view().find_first_not_of('0') == std::string_view::npos) {
-        // Zeros only read "null", however many there are: an empty line would look lost.
+    } else if (digits.find_first_not_of('0') == std::string::npos) {
         buffer.AddPiece("null");
     } else {
-        // Fill up with leading zeros to whole groups of three.
-        ShortText<MaxDigits + 2> padded;
-        for (std::size_t i = digits.size(); i % 3 != 0; ++i) padded += '0';
-        padded += digits.view();
-        GroupText words;
-        for (std::size_t at = 0; at < padded.size(); at += 3) {
-            const int16_t v = DigitsToValue(padded.view().substr(at, 3));
-            const int k = static_cast<int>((padded.size() - at - 1) / 3);
-            words.clear();
-            if (k == 0) {
-                state.GroupWorded = true;
-                AppendHundreds(words, v);
-            } else if (v != 0) {
-                AppendGroupWords(words, state, v, k);
+        digits.insert(0, (3 - digits.size() % 3) % 3, '0');
+        for (std::size_t at = 0; at < digits.size(); at += 3) {
+            const int16_t value = DigitsToValue(std::string_view(digits).substr(at, 3));
+            const int index = static_cast<int>((digits.size() - at - 1) / 3);
+            // Groups of 0 vanish, except for the units, which give an empty piece.
+            if (value == 0 && index > 0) {
+                continue;
             }
-            buffer.AddPiece(words.view());
-            if (v == 1) {
-                buffer.AddPiece(ScaleSingular[k]);
-            } else if (v >= 2) {
-                buffer.AddPiece(ScalePlural[k]);
+            std::string words = HundredsToWords(state, value);
+            if (index > 0) {
+                words = BeforeScaleName(std::move(words), value, index);
             }
+            buffer.AddPiece(words);
+            buffer.AddPiece(ScaleName(value, index));
         }
     }
     buffer.AddPiece(EndMark);
