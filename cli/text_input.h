@@ -13,4 +13,7 @@ bool IsValidUtf8(std::string_view bytes);
 // read as a Windows-1252 character (the five undefined bytes as U+0081 etc.).
 std::string ToUtf8(std::string_view bytes);
 
+// Each byte read as a Windows-1252 character, in UTF-8, whatever the bytes are.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 }  // namespace cli

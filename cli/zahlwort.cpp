@@ -1,6 +1,9 @@
 #include "zahlwort.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -31,7 +34,8 @@ constexpr const char *Usage =
     "  -V, --version      Versionsangabe anzeigen und beenden\n"
     "  --                 alles Weitere als TEXT lesen (zahlwort -- -5)\n"
     "\n"
-    "Eingaben, die kein gültiges UTF-8 sind, werden als Windows-1252 gelesen.\n"
+    "Eingaben, die kein gültiges UTF-8 sind, werden als Windows-1252 gelesen:\n"
+    "eine Zeile bis 1 MB als Ganzes, eine längere in Blöcken von je 1 MB.\n"
     "\n"
     "Beispiele:\n"
     "  zahlwort \"12'003'123'011\"\n"
@@ -100,46 +104,158 @@ private:
     std::FILE *out_;
 };
 
+// Lines up to this size are echoed as one text: valid UTF-8 as it is, anything
+// else read as Windows-1252. A longer line is echoed block by block, each block
+// of this size (cut between characters) decided on its own, and only its digits kept.
+constexpr std::size_t WholeLine = std::size_t{1} << 20;
+// How much the filter asks of its input at once.
+constexpr std::size_t ReadSize = std::size_t{1} << 18;
+
 class Converter {
 public:
-    Converter(Output &output, bool echo) : output_(output), echo_(echo) {}
+    Converter(Output &output, bool echo) : output_(output), echo_(echo) { digits_.reserve(number::MaxDigits + 1); }
 
+    // Echoes and words a whole line or argument.
     void Convert(std::string_view bytes) {
-        std::string converted;
-        std::string_view text = bytes;
-        if (!IsValidUtf8(bytes)) {
-            converted = ToUtf8(bytes);
-            text = converted;
+        if (IsValidUtf8(bytes)) {
+            Word(bytes, bytes);
+        } else {
+            const std::string text = Windows1252ToUtf8(bytes);
+            Word(text, text);
         }
+    }
+
+    // The next block of a line longer than WholeLine: echoed at once, its digits kept.
+    void AddBlock(std::string_view bytes) {
         if (echo_) {
-            output_.Line(text);
+            output_.Text(IsValidUtf8(bytes) ? std::string_view(bytes) : Windows1252ToUtf8(bytes));
         }
-        number::NumberToWords(state_, text, [this](const std::string &line) { output_.Line(line); });
+        for (const char c : bytes) {
+            if (c >= '0' && c <= '9' && digits_.size() <= number::MaxDigits) {
+                digits_ += c;
+            }
+        }
+    }
+
+    // Ends a long line with its last block: its echo line ends, its digits are worded.
+    void EndBlocks(std::string_view bytes) {
+        AddBlock(bytes);
+        if (echo_) {
+            output_.Text("\n");
+        }
+        Words(digits_);
+        digits_.clear();
     }
 
 private:
+    void Word(std::string_view echo, std::string_view text) {
+        if (echo_) {
+            output_.Line(echo);
+        }
+        Words(text);
+    }
+
+    void Words(std::string_view text) {
+        number::NumberToWords(state_, text, [this](std::string_view line) { output_.Line(line); });
+    }
+
     Output &output_;
     bool echo_;
     number::WordingState state_;
+    std::string digits_;  // of a long line: the first MaxDigits + 1 at most
 };
 
-// Reads in line by line (LF or CR LF) and converts each line; returns the
-// error number of a failed read, 0 at the end of the input.
-int ConvertStream(std::FILE *in, Converter &converter) {
-    char *line = nullptr;
-    std::size_t capacity = 0;
-    struct FreeLine {
-        char *&line;
-        ~FreeLine() { std::free(line); }
-    } freeLine{line};
-    ssize_t length;
-    while ((length = getline(&line, &capacity, in)) != -1) {
-        std::string_view text(line, static_cast<std::size_t>(length));
-        if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        converter.Convert(text);
+// Reads up to size bytes into data: what is there on a pipe or terminal, as
+// much as asked of a file. Returns the count, 0 at the end; throws the errno.
+struct ReadFailed {
+    int error;
+};
+std::size_t ReadSome(std::FILE *in, char *data, std::size_t size) {
+    const int fd = fileno(in);
+    if (fd < 0) {  // a stream in memory
+        const std::size_t n = fread_unlocked(data, 1, size, in);
+        if (n == 0 && std::ferror(in)) throw ReadFailed{errno};
+        return n;
     }
-    return std::ferror(in) ? errno : 0;
+    for (;;) {
+        const ssize_t n = read(fd, data, size);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR) throw ReadFailed{errno};
+    }
+}
+
+// Where a block of a long line may end at most at cut: before a UTF-8 sequence
+// that cut would split, and before a CR that may belong to the line's end.
+std::size_t BlockEnd(std::string_view bytes, std::size_t cut) {
+    for (std::size_t back = 1; back <= 3 && back <= cut; ++back) {
+        const auto b = static_cast<unsigned char>(bytes[cut - back]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (length > back) cut -= back;
+        break;
+    }
+    if (cut > 0 && bytes[cut - 1] == '\r') --cut;
+    return cut;
+}
+
+// Reads in line by line (LF or CR LF) in large blocks and converts each line,
+// in memory that does not grow with the length of a line; returns the error
+// number of a failed read, 0 at the end of the input.
+int ConvertStream(std::FILE *in, Converter &converter) {
+    std::vector<char> buffer(WholeLine + ReadSize);
+    std::size_t begin = 0, end = 0;  // what is read and not yet converted
+    bool inLongLine = false;
+    bool atEnd = false;
+    int error = 0;
+    const auto lineOf = [&](std::size_t stop) {
+        std::string_view line(buffer.data() + begin, stop - begin);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    };
+    for (;;) {
+        const std::string_view pending(buffer.data() + begin, end - begin);
+        const std::size_t lf = pending.find('\n');
+        if (lf != std::string_view::npos && lf <= WholeLine) {
+            const std::string_view line = lineOf(begin + lf);
+            if (inLongLine) {
+                converter.EndBlocks(line);
+                inLongLine = false;
+            } else {
+                converter.Convert(line);
+            }
+            begin += lf + 1;
+            continue;
+        }
+        if (pending.size() > WholeLine) {
+            const std::size_t cut = BlockEnd(pending, WholeLine);
+            converter.AddBlock(pending.substr(0, cut));
+            begin += cut;
+            inLongLine = true;
+            continue;
+        }
+        if (atEnd) {
+            if (!pending.empty() || inLongLine) {
+                const std::string_view line = lineOf(end);
+                if (inLongLine) {
+                    converter.EndBlocks(line);
+                } else {
+                    converter.Convert(line);
+                }
+            }
+            return error;
+        }
+        std::memmove(buffer.data(), pending.data(), pending.size());
+        begin = 0;
+        end = pending.size();
+        try {
+            const std::size_t n = ReadSome(in, buffer.data() + end, buffer.size() - end);
+            end += n;
+            atEnd = n == 0;
+        } catch (const ReadFailed &failure) {
+            error = failure.error;
+            atEnd = true;
+        }
+    }
 }
 
 bool ParseCount(const char *arg, unsigned long long &count) {

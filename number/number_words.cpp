@@ -1,6 +1,16 @@
+// How the wording differs from the original design, and why:
+// - A group above the units that ends in 01 reads "ein" before "tausend" and
+//   "eine" before the larger names (einhunderteintausend, zweihunderteine
+//   Millionen), as German is spoken; the original kept "eins" there.
+// - 10^24 is "Quadrillion"; the original tables spelled it "Qaudrillion".
+// - Zeros only (00, 0,00) read "null"; the original gave an empty line, which
+//   looks lost in a printout or a pasted text.
+// - The whole text is converted, however long; the original took only its first
+//   255 characters, so a long text with few digits lost some of them.
 #include "number_words.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace number {
@@ -69,128 +79,214 @@ constexpr std::array<std::string_view, 20> ScalePlural = {
     " Nonilliarden ",
 };
 
-// Tells the line assembly to finish the current line.
-constexpr std::string_view EndMark = "\x1A";
+// Every piece that the conversion hands to the line assembly stands in a slot
+// of 32 bytes, so that it is copied whole, 32 bytes at once, whatever its size;
+// the bytes behind the text are 0 and the size, neither of them part of a UTF-8
+// sequence.
+struct alignas(32) Slot {
+    std::array<char, 31> text{};
+    uint8_t size = 0;
 
-// Joins pieces into lines of at most MaxLineLength characters, breaking only
-// between pieces, and hands each finished line to the sink.
-class LineBuffer {
-public:
-    explicit LineBuffer(const LineSink &sink) : sink_(sink) { text_.reserve(4 * MaxLineLength); }
-
-    void AddPiece(std::string_view piece) {
-        if (piece == EndMark) {
-            Flush();
-            return;
-        }
-        const int pieceLength = CharacterCount(piece);
-        if (length_ + pieceLength > MaxLineLength) {
-            Flush();
-        }
-        text_ += piece;
-        length_ += pieceLength;
+    constexpr void Append(std::string_view part) {
+        for (const char c : part) text[size++] = c;
     }
-
-private:
-    void Flush() {
-        sink_(text_);
-        text_.clear();
-        length_ = 0;
-    }
-
-    const LineSink &sink_;
-    std::string text_;
-    int length_ = 0;
+    constexpr std::string_view view() const { return {text.data(), size}; }
 };
+static_assert(sizeof(Slot) == 32);
 
-// A text of fixed capacity on the stack, for the digits and the words of one group.
-template <std::size_t Capacity>
-class ShortText {
-public:
-    void operator+=(std::string_view part) {
-        part.copy(data_.data() + size_, part.size());
-        size_ += part.size();
-    }
-    void operator+=(char c) { data_[size_++] = c; }
-    void resize(std::size_t size) { size_ = size; }
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    std::string_view view() const { return {data_.data(), size_}; }
+constexpr Slot SlotOf(std::string_view text) {
+    Slot slot;
+    slot.Append(text);
+    return slot;
+}
 
-private:
-    std::array<char, Capacity> data_;
-    std::size_t size_ = 0;
-};
+template <std::size_t N>
+constexpr std::array<Slot, N> SlotsOf(const std::array<std::string_view, N> &texts) {
+    std::array<Slot, N> slots;
+    for (std::size_t i = 0; i < N; ++i) slots[i] = SlotOf(texts[i]);
+    return slots;
+}
 
-// Longest group wording in bytes ("siebenhundertsiebenundzwanzig" and its kin, "ü" and "ß" taking two).
-using GroupText = ShortText<48>;
-
-// Appends the words of a value from 0 to 999 to out.
-template <class Text>
-void AppendHundreds(Text &out, int value) {
+// The words of every value from 0 to 999, made once by the compiler from the tables above.
+constexpr Slot WordsOf(int value) {
+    Slot words;
     if (value >= 100 && value <= 199) {
-        out += "ein";
-        out += HundredWord;
+        words.Append("ein");
+        words.Append(HundredWord);
     } else if (value >= 200) {
-        out += UnitWords[value / 100];
-        out += HundredWord;
+        words.Append(UnitWords[value / 100]);
+        words.Append(HundredWord);
     }
     const int r = value % 100;
     if (r < 20) {
-        out += UnitWords[r];
-        return;
+        words.Append(UnitWords[r]);
+        return words;
     }
     const int u = r % 10;
     if (u == 1) {
-        out += "ein";
+        words.Append("ein");
     } else if (u != 0) {
-        out += UnitWords[u];
+        words.Append(UnitWords[u]);
     }
     if (u != 0) {
-        out += "und";
+        words.Append("und");
     }
-    out += TenWords[r / 10];
+    words.Append(TenWords[r / 10]);
+    return words;
 }
 
-// The words of a group above the units into out. A value of 1 takes "ein" or
-// "eine"; a value ending in 01 ends with that word too ("einhunderteintausend",
-// "zweihunderteine Millionen").
-void AppendGroupWords(GroupText &out, WordingState &state, int16_t value, int index) {
-    const std::string_view one = index == 1 ? "ein" : "eine";
-    if (value == 1) {
-        out += one;
-        return;
-    }
-    state.GroupWorded = true;
-    AppendHundreds(out, value);
-    if (value % 100 == 1) {
-        out.resize(out.size() - std::string_view("eins").size());
-        out += one;
-    }
+constexpr std::array<Slot, 1000> MakeGroupWords() {
+    std::array<Slot, 1000> table;
+    for (int v = 0; v < 1000; ++v) table[v] = WordsOf(v);
+    return table;
 }
+constexpr std::array<Slot, 1000> GroupWords = MakeGroupWords();
 
-}  // namespace
+// The forms before a scale name of the ten values that end in 01 (1, 101 … 901),
+// by hundreds: the plain words with their "eins" made "ein" or "eine".
+constexpr std::array<Slot, 10> MakeOneForms(std::string_view one) {
+    std::array<Slot, 10> table;
+    for (int h = 0; h < 10; ++h) {
+        const std::string_view plain = GroupWords[100 * h + 1].view();
+        table[h].Append(plain.substr(0, plain.size() - std::string_view("eins").size()));
+        table[h].Append(one);
+    }
+    return table;
+}
+constexpr std::array<Slot, 10> BeforeTausend = MakeOneForms("ein");
+constexpr std::array<Slot, 10> BeforeLargerNames = MakeOneForms("eine");
 
-int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (const char c : text) {
-        // Count every byte that does not continue a UTF-8 sequence.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
+constexpr std::array<Slot, 20> SingularSlots = SlotsOf(ScaleSingular);
+constexpr std::array<Slot, 20> PluralSlots = SlotsOf(ScalePlural);
+
+constexpr Slot NoDigit = SlotOf("ungültige Zahl");
+constexpr Slot TooManyDigits = SlotOf("zu große Zahl");
+constexpr Slot Zero = SlotOf("null");
+constexpr Slot Error = SlotOf("ERROR");
+
+// Tells the line assembly to finish the current line.
+constexpr Slot EndMark = SlotOf("\x1A");
+
+// Bytes in text[0, size) that continue a UTF-8 sequence, eight at a time.
+std::size_t ContinuationBytes(const char *text, std::size_t size) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text + at, 8);
+        count += static_cast<std::size_t>(__builtin_popcountll(word & ~(word << 1) & 0x8080808080808080u));
+    }
+    for (; at < size; ++at) {
+        count += (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
     }
     return count;
 }
 
-std::string HundredsToWords(WordingState &state, int16_t value) {
-    state.GroupWorded = true;
-    if (value > 999) {
-        return "ERROR";
+// Joins pieces into lines of at most MaxLineLength characters, breaking only
+// between pieces, and hands each finished line to the sink. The line is kept
+// on the stack. Its characters are counted only once its bytes could be too
+// many, as a character takes at least one byte.
+class LineBuffer {
+public:
+    explicit LineBuffer(const LineSink &sink) : sink_(sink) {}
+
+    // Appends piece to the line, or finishes the line first when piece would
+    // make it too long; EndMark finishes it, also when it is empty.
+    void AddPiece(std::string_view piece) {
+        if (piece.data() == EndMark.text.data()) {
+            Flush();
+            return;
+        }
+        if (characters_ >= 0 || size_ + piece.size() > MaxLineLength) {
+            if (characters_ < 0) {
+                characters_ = static_cast<int>(size_ - ContinuationBytes(text_.data(), size_));
+            }
+            // The whole slot: its bytes behind the piece continue no sequence.
+            const int pieceCharacters = static_cast<int>(piece.size() - ContinuationBytes(piece.data(), sizeof(Slot)));
+            if (characters_ + pieceCharacters > MaxLineLength) {
+                Flush();
+            } else {
+                characters_ += pieceCharacters;
+            }
+        }
+        std::memcpy(text_.data() + size_, piece.data(), sizeof(Slot));
+        size_ += piece.size();
     }
-    std::string result;
-    AppendHundreds(result, value);
-    return result;
+
+private:
+    void Flush() {
+        sink_(std::string_view(text_.data(), size_));
+        size_ = 0;
+        characters_ = -1;
+    }
+
+    const LineSink &sink_;
+    // A line of MaxLineLength characters of two bytes each, and a whole slot behind it.
+    std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)> text_;
+    std::size_t size_ = 0;
+    int characters_ = -1;  // of the line, once counted
+};
+
+// The words of a group above the units, as they stand before its scale name:
+// a value of 1 reads "ein" before "tausend" and "eine" before the larger names,
+// and a value ending in 01 ends with that word too.
+std::string_view BeforeScaleName(std::string_view words, int16_t value, int index) {
+    if (value % 100 != 1) {
+        return words;
+    }
+    return (index == 1 ? BeforeTausend : BeforeLargerNames)[value / 100].view();
+}
+
+// The scale name that follows a group of value at index, "" for a group of 0.
+std::string_view ScaleName(int16_t value, int index) {
+    return (value == 1 ? SingularSlots : PluralSlots)[value == 0 ? 0 : index].view();
+}
+
+}  // namespace
+
+namespace {
+
+// The string that LineSink hands over, one per thread, and whether it is handed over now.
+struct SpareLine {
+    std::string text;
+    bool inUse = false;
+};
+thread_local SpareLine spareLine;
+
+}  // namespace
+
+LineSink::StringLine::StringLine(std::string_view line) {
+    if (spareLine.inUse) {
+        own_.assign(line);
+        text_ = &own_;
+    } else {
+        spareLine.inUse = true;
+        spareLine.text.assign(line);
+        text_ = &spareLine.text;
+    }
+}
+
+LineSink::StringLine::~StringLine() {
+    if (text_ == &spareLine.text) {
+        spareLine.inUse = false;
+    }
+}
+
+int CharacterCount(std::string_view text) {
+    // Count every byte that does not continue a UTF-8 sequence.
+    int continuing = 0;
+    for (const char c : text) {
+        continuing += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    }
+    return static_cast<int>(text.size()) - continuing;
+}
+
+std::string_view HundredsToWords(WordingState &state, int16_t value) {
+    state.GroupWorded = true;
+    if (value < 0 || value > 999) {
+        return Error.view();
+    }
+    return GroupWords[value].view();
 }
 
 int16_t DigitsToValue(std::string_view digits) {
@@ -202,51 +298,48 @@ int16_t DigitsToValue(std::string_view digits) {
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
-    ShortText<MaxDigits + 2> digits;
+    // The digits, behind room for the zeros that fill them up to whole groups.
+    std::array<char, 2 + MaxDigits> digits;
+    char *const first = digits.data() + 2;
+    std::size_t count = 0;
     bool tooMany = false;
+    bool nonZero = false;
     for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (digits.size() == MaxDigits) {
+        if (static_cast<unsigned char>(c - '0') <= 9) {
+            if (count == MaxDigits) {
                 tooMany = true;
                 break;
             }
-            digits += c;
+            first[count++] = c;
+            nonZero |= c != '0';
         }
     }
 
     LineBuffer buffer(sink);
-    if (digits.empty()) {
-        buffer.AddPiece("ungültige Zahl");
+    if (count == 0) {
+        buffer.AddPiece(NoDigit.view());
     } else if (tooMany) {
-        buffer.AddPiece("zu große Zahl");
-    } else if (digits.view().find_first_not_of('0') == std::string_view::npos) {
-        // Zeros only read "null", however many there are: an empty line would look lost.
-        buffer.AddPiece("null");
+        buffer.AddPiece(TooManyDigits.view());
+    } else if (!nonZero) {
+        buffer.AddPiece(Zero.view());
     } else {
-        // Fill up with leading zeros to whole groups of three.
-        ShortText<MaxDigits + 2> padded;
-        for (std::size_t i = digits.size(); i % 3 != 0; ++i) padded += '0';
-        padded += digits.view();
-        GroupText words;
-        for (std::size_t at = 0; at < padded.size(); at += 3) {
-            const int16_t v = DigitsToValue(padded.view().substr(at, 3));
-            const int k = static_cast<int>((padded.size() - at - 1) / 3);
-            words.clear();
-            if (k == 0) {
-                state.GroupWorded = true;
-                AppendHundreds(words, v);
-            } else if (v != 0) {
-                AppendGroupWords(words, state, v, k);
+        const std::size_t fill = (3 - count % 3) % 3;
+        char *const start = first - fill;
+        std::memset(start, '0', fill);
+        const int groups = static_cast<int>((count + fill) / 3);
+        for (int g = 0; g < groups; ++g) {
+            const int16_t value = DigitsToValue(std::string_view(start + 3 * g, 3));
+            const int index = groups - 1 - g;
+            // Groups of 0 vanish, except for the units, which give an empty piece.
+            if (value == 0 && index > 0) {
+                continue;
             }
-            buffer.AddPiece(words.view());
-            if (v == 1) {
-                buffer.AddPiece(ScaleSingular[k]);
-            } else if (v >= 2) {
-                buffer.AddPiece(ScalePlural[k]);
-            }
+            const std::string_view words = HundredsToWords(state, value);
+            buffer.AddPiece(index > 0 ? BeforeScaleName(words, value, index) : words);
+            buffer.AddPiece(ScaleName(value, index));
         }
     }
-    buffer.AddPiece(EndMark);
+    buffer.AddPiece(EndMark.view());
 }
 
 }  // namespace number

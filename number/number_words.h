@@ -3,10 +3,12 @@
 // and hands the result, line by line, to a sink that the caller provides.
 // Texts are UTF-8; lengths are counted in characters, so "ü" counts as one.
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace number {
 
@@ -16,15 +18,63 @@ struct WordingState {
 };
 
 // Receives one finished line; may throw to refuse it, which ends the conversion.
-using LineSink = std::function<void(const std::string &line)>;
+// Refers to a callable taking std::string_view or const std::string &, for the
+// one call it is passed to; it owns nothing.
+class LineSink {
+public:
+    template <class F>
+        requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && std::invocable<F &, std::string_view>)
+    LineSink(F &&f) : callable_(Address(f)), call_(&CallWithView<std::remove_reference_t<F>>) {}
+
+    template <class F>
+        requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && !std::invocable<F &, std::string_view> &&
+                 std::invocable<F &, const std::string &>)
+    LineSink(F &&f) : callable_(Address(f)), call_(&CallWithString<std::remove_reference_t<F>>) {}
+
+    void operator()(std::string_view line) const { call_(callable_, line); }
+
+private:
+    template <class F>
+    static void *Address(F &f) {
+        return const_cast<void *>(static_cast<const void *>(std::addressof(f)));
+    }
+    template <class F>
+    static void CallWithView(void *f, std::string_view line) {
+        (*static_cast<F *>(f))(line);
+    }
+    template <class F>
+    static void CallWithString(void *f, std::string_view line) {
+        StringLine text(line);
+        (*static_cast<F *>(f))(text.get());
+    }
+
+    // The line as a std::string, in storage kept for the thread, so that
+    // handing it over allocates nothing once the first line was handed.
+    class StringLine {
+    public:
+        explicit StringLine(std::string_view line);
+        ~StringLine();
+        StringLine(const StringLine &) = delete;
+        StringLine &operator=(const StringLine &) = delete;
+        const std::string &get() const { return *text_; }
+
+    private:
+        std::string *text_;
+        std::string own_;  // for a line handed over while another one is
+    };
+
+    void *callable_;
+    void (*call_)(void *, std::string_view);
+};
 
 // Longest line that the line assembly builds, in characters.
 inline constexpr int MaxLineLength = 254;
 // Most digits a number may have to be worded.
 inline constexpr int MaxDigits = 60;
 
-// Words a value from 0 to 999 ("" for 0, "ERROR" above 999); sets state.GroupWorded.
-std::string HundredsToWords(WordingState &state, int16_t value);
+// Words a value from 0 to 999 ("" for 0, "ERROR" outside); sets state.GroupWorded.
+// The text is constant and lives as long as the program.
+std::string_view HundredsToWords(WordingState &state, int16_t value);
 
 // The value of a string of decimal digits.
 int16_t DigitsToValue(std::string_view digits);

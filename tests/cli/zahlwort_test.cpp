@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -407,6 +409,54 @@ TEST(Zahlwort, OnATerminalWritesEachWordingAsItsLineIsRead) {
     terminal.Type("1000\n");
     EXPECT_TRUE(terminal.Shows("eintausend \r\n")) << terminal.Screen();
     EXPECT_EQ(terminal.Finish(), 0) << terminal.Screen();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::size_t Megabyte = std::size_t{1} << 20;
+
+TEST(Zahlwort, ALineUpToAMegabyteIsEchoedAsOneText) {
+    // UTF-8 at the start, one Windows-1252 byte at the very end: the whole line is Windows-1252.
+    std::string line = "\xC3\xA4" + std::string(Megabyte - 4, '.') + "\xE4";
+    const Result run = Zahlwort({"--echo"}, line + "5\n");
+    ASSERT_EQ(run.status, 0);
+    std::string expected = "\xC3\x83\xC2\xA4" + std::string(Megabyte - 4, '.') + "\xC3\xA4" "5\nfünf\n";
+    EXPECT_TRUE(run.out == expected) << run.out.substr(0, 20);
+}
+
+TEST(Zahlwort, ALongerLineIsEchoedMegabyteByMegabyteCutBetweenCharacters) {
+    // The first megabyte is Windows-1252; the rest is UTF-8 with an "ä" across the
+    // second megabyte's end, which stays whole; the CR before the LF goes.
+    const std::string line = "\xE4" + std::string(Megabyte - 1, 'x') + std::string(Megabyte - 1, 'y') +
+                             "\xC3\xA4" "zz4711\r\n";
+    const Result run = Zahlwort({"--echo"}, line + "12\n");
+    ASSERT_EQ(run.status, 0);
+    const std::string expected = "\xC3\xA4" + std::string(Megabyte - 1, 'x') + std::string(Megabyte - 1, 'y') +
+                                 "\xC3\xA4" "zz4711\nviertausend siebenhundertelf\n12\nzwölf\n";
+    EXPECT_TRUE(run.out == expected) << run.out.substr(run.out.size() - 60);
+}
+
+TEST(Zahlwort, ALongLineTakesLittleMemoryAndAllItsDigitsCount) {
+    std::string input(32 * Megabyte, '\'');
+    for (std::size_t i = 0; i < 61; ++i) input[i * (input.size() / 61)] = '1';
+    input += "\n";
+    input += std::string(20 * Megabyte, ' ') + "9" + std::string(10 * Megabyte, ' ') + "9\n";
+    const std::string in = TempFile(input), out = TempFile("");
+    input.clear();
+    // GNU time reports the peak resident memory of zahlwort alone, in KB.
+    const std::string command = "/usr/bin/time -f %M '" + std::string(ZAHLWORT) + "' < " + in + " > " + out;
+    FILE *pipe = popen(("{ " + command + "; } 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    const std::string peak = ReadAll(fileno(pipe));
+    EXPECT_EQ(pclose(pipe), 0) << peak;
+    std::ifstream written(out);
+    const std::string wording((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(wording, "zu große Zahl\nneunundneunzig\n");
+    EXPECT_LT(std::stol(peak), 16 * 1024) << "KB for lines of 32 and 30 MB";
+    unlink(in.c_str());
+    unlink(out.c_str());
 }
 
 }  // namespace
