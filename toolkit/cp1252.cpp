@@ -1,79 +1,61 @@
 #include "cp1252.h"
 
-#include <array>
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace toolkit {
 namespace {
 
-// Characters of the bytes 0x80 to 0x9F; the five bytes that Windows-1252 leaves
-// undefined stand for the control characters of the same code.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+constexpr const char *Codec = "windows-1252";
 
-// The byte of a code point, or -1 when Windows-1252 has none for it.
-int byteOf(char32_t codePoint)
+// The characters above ASCII that the code page holds, from Qt's own decoding
+// of the bytes 0x80 to 0xFF: the one source of the mapping.
+const QHash<char16_t, char> &highCharacters()
 {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return static_cast<int>(codePoint);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == codePoint)
-            return static_cast<int>(0x80 + i);
-    }
-    return -1;
+    static const QHash<char16_t, char> table = [] {
+        QByteArray bytes;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            bytes.append(static_cast<char>(b));
+        const QString text = QStringDecoder(Codec)(bytes);
+        QHash<char16_t, char> byChar;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            byChar.insert(text.at(i).unicode(), bytes.at(i));
+        return byChar;
+    }();
+    return table;
 }
 
-// Calls sink(codePoint) for each code point; a lone surrogate counts as one code point none can hold.
-template <class Sink>
-void forEachCodePoint(const QString &text, Sink &&sink)
+bool representable(char16_t c)
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            sink(QChar::surrogateToUcs4(c, text.at(i + 1)));
-            ++i;
-        } else if (c.isSurrogate()) {
-            sink(char32_t(0xFFFFFFFF));
-        } else {
-            sink(char32_t(c.unicode()));
-        }
-    }
+    return c < 0x80 || highCharacters().contains(c);
 }
 
 }  // namespace
 
 QString fromCp1252(const QByteArray &bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
-    return text;
+    return QStringDecoder(Codec)(bytes);
 }
 
 QByteArray toCp1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    forEachCodePoint(text, [&bytes](char32_t cp) {
-        const int b = byteOf(cp);
-        bytes.append(b < 0 ? '?' : static_cast<char>(b));
-    });
-    return bytes;
+    // Qt's encoder writes 0x1A (Ctrl+Z, the end of a settings file) for a
+    // character it cannot hold; the program writes "?", as it always did.
+    return QStringEncoder(Codec)(cp1252Representable(text));
 }
 
 QString cp1252Representable(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
-    forEachCodePoint(text, [&result](char32_t cp) {
-        result.append(byteOf(cp) < 0 ? QChar(u'?') : QChar(char16_t(cp)));
-    });
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate()) {
+            result.replace(i, 2, QChar(u'?'));  // no character beyond the BMP has a byte
+        } else if (c.isSurrogate() || !representable(c.unicode())) {
+            result[i] = u'?';
+        }
+    }
     return result;
 }
 

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         Replacement{"Emoji_SurrogatePairIsOneCharacter", QString::fromUtf8("x\U0001F600y"), QStringLiteral("x?y")},
         Replacement{"LoneSurrogate", QString(QChar(0xD800)) + QLatin1Char('z'), QStringLiteral("?z")},
         Replacement{"LineSeparator", QString(QChar(0x2028)), QStringLiteral("?")},
-        Replacement{"Ascii", QStringLiteral("12'003\t\r\n"), QStringLiteral("12'003\t\r\n")}),
+        Replacement{"Ascii", QStringLiteral("12'003\t\r\n"), QStringLiteral("12'003\t\r\n")},
+        // Ctrl+Z itself stays Ctrl+Z: only what the code page cannot hold becomes "?".
+        Replacement{"CtrlZStaysButUnencodableIsQuestionMark", QString(QChar(0x1A)) + QString(QChar(0x0416)),
+                    QString(QChar(0x1A)) + QLatin1Char('?')}),
     [](const testing::TestParamInfo<Replacement> &info) { return std::string(info.param.name); });
 
 }  // namespace
