@@ -108,6 +108,11 @@ desktop_stop() {
     done
     _desktop_pids=()
     if [[ -n $DESKTOP_DIR && -d $DESKTOP_DIR ]]; then
+        # Whatever a program left behind there (a session's accessibility bus comes late).
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            pkill -f -- "$DESKTOP_DIR/" 2>/dev/null || break
+            sleep 0.1
+        done
         rm -rf "$DESKTOP_DIR"
     fi
     exit "$rc"
@@ -210,6 +215,9 @@ desktop_start() {
     mkdir -m 700 "$DESKTOP_DIR/runtime"
     export XDG_RUNTIME_DIR="$DESKTOP_DIR/runtime"
     unset SESSION_MANAGER
+    # No session bus: with dbus-x11 installed a program would start one of its
+    # own (and an accessibility bus) that outlives the test.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/no-session-bus"
     # Sanitizer builds: leaks of the desktop's system libraries are not the program's.
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$DESKTOP_LIB_DIR/lsan.supp:print_suppressions=0"
     _desktop_start_xvfb
