@@ -191,12 +191,13 @@ protected:
         w.parts.MaskEdit1->setFocus();
     }
 
-    // Lets paints and the steps queued after them run.
+    // Lets the pending paints and the steps queued after them run to their end.
     void Settle() {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
-            QTest::qWait(10);
         }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exchange->state().steps == clipboard::AutoExchange::Steps::Idle; }, 2000));
     }
 
     TestWindow w;
