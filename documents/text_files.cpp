@@ -1,5 +1,7 @@
 #include "documents/text_files.h"
 
+#include "documents/document_state.h"
+
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
@@ -84,18 +86,18 @@ QString withOpenSuffix(const QString &fileName)
 
 }  // namespace
 
-void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
+void CreateFileDialogs(DocumentState &state, QWidget *window)
 {
-    parts.OpenDialog1 = new QFileDialog(window);
-    configure(parts.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
-    parts.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    setFilters(parts.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
+    state.OpenDialog1 = new QFileDialog(window);
+    configure(state.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
+    state.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    setFilters(state.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
 
-    parts.SaveDialog1 = new QFileDialog(window);
-    configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
-    parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    parts.SaveDialog1->setDefaultSuffix(DefaultSuffix);
-    setFilters(parts.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
+    state.SaveDialog1 = new QFileDialog(window);
+    configure(state.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
+    state.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    state.SaveDialog1->setDefaultSuffix(DefaultSuffix);
+    setFilters(state.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
 void DateiNeuClick(toolkit::WindowParts &parts)
@@ -112,12 +114,12 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
         parts.Memo1->clear();
 }
 
-void LoadButtonClick(toolkit::WindowParts &parts)
+void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    const QString fileName = withOpenSuffix(chosenFile(parts.OpenDialog1));
+    const QString fileName = withOpenSuffix(chosenFile(state.OpenDialog1));
     if (fileName.isEmpty())
         return;
-    parts.OpenDialog1->selectFile(fileName);
+    state.OpenDialog1->selectFile(fileName);
     parts.Memo1->clear();
     const QString text = ReadTextFile(fileName);
     try {
@@ -132,33 +134,33 @@ void LoadButtonClick(toolkit::WindowParts &parts)
     parts.ClipboardChanged = false;
 }
 
-void SaveButtonClick(toolkit::WindowParts &parts)
+void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     if (parts.CurrentFileName.isEmpty() || CheckReadOnly(parts, parts.CurrentFileName)) {
-        DateiSpeichernunterClick(parts);
+        DateiSpeichernunterClick(parts, state);
         return;
     }
     WriteTextFile(parts.CurrentFileName, parts.Memo1->Text());
     parts.Memo1->document()->setModified(false);
 }
 
-void DateiSpeichernunterClick(toolkit::WindowParts &parts)
+void DateiSpeichernunterClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     // The full name: a name cut short would be a different file. With no
     // current name the name box is emptied, since selectFile() ignores an empty name.
     if (parts.CurrentFileName.isEmpty()) {
-        if (auto *nameBox = parts.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        if (auto *nameBox = state.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             nameBox->clear();
     } else {
-        parts.SaveDialog1->selectFile(parts.CurrentFileName);
+        state.SaveDialog1->selectFile(parts.CurrentFileName);
     }
-    const QString fileName = chosenFile(parts.SaveDialog1);
+    const QString fileName = chosenFile(state.SaveDialog1);
     if (fileName.isEmpty())
         return;
     parts.CurrentFileName = fileName;
     // Qt reads "[*]" in a title as the place of a modified mark; doubled it stands for itself.
     parts.Window->setWindowTitle(BareFileName(fileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-    SaveButtonClick(parts);
+    SaveButtonClick(parts, state);
 }
 
 bool CheckReadOnly(toolkit::WindowParts &parts, const QString &fileName)
