@@ -1,9 +1,11 @@
 #include "documents/printing.h"
 
 #include "documents/document_state.h"
+#include "documents/messages.h"
 
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/messages.h"
 #include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -33,8 +35,6 @@
 namespace documents {
 
 namespace {
-
-const char *const PrintingRuns = "Das Drucken ist im Gang";
 
 // Owns the window's printer and deletes it with the window.
 class PrinterOwner : public QObject {
@@ -187,13 +187,13 @@ void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state)
     // (a choice confirmed then fails anyway).
     const bool offline = state.PrintInProgress;
     if (!offline && QPrinterInfo::availablePrinterNames().isEmpty())
-        throw toolkit::Error(QStringLiteral("Ausgewählter Drucker ist ungültig"));
+        throw toolkit::Error(toolkit::messages::invalidPrinter());
     PrinterSetupDialog dialog(*state.Printer, offline, parts.Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A running job keeps the printer it started on.
     if (state.PrintInProgress)
-        throw toolkit::Error(QString::fromUtf8(PrintingRuns));
+        throw toolkit::Error(messages::PrintingRuns());
     dialog.applyTo(*state.Printer);
 }
 
@@ -216,7 +216,7 @@ void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
         last = first + selLength - 1;
     }
     if (state.PrintInProgress)
-        throw toolkit::Error(QString::fromUtf8(PrintingRuns));
+        throw toolkit::Error(messages::PrintingRuns());
 
     const JobRunning running(state.PrintInProgress);
     toolkit::PrinterTextDevice device(*state.Printer);

@@ -1,10 +1,12 @@
 #include "documents/text_files.h"
 
 #include "documents/document_state.h"
+#include "documents/messages.h"
 
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/messages.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
@@ -22,16 +24,6 @@
 namespace documents {
 
 namespace {
-
-QString cannotOpen(const QString &fileName)
-{
-    return QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName);
-}
-
-QString cannotCreate(const QString &fileName)
-{
-    return QStringLiteral("Kann Datei %1 nicht erstellen").arg(fileName);
-}
 
 // The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
 // one without a dot, as it always did; on Linux that takes the pattern "*".
@@ -212,17 +204,16 @@ QString ReadTextFile(const QString &fileName)
     // Only a regular file: a directory has no text, and opening a named pipe
     // or a device could wait for input forever.
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        throw toolkit::Error(cannotOpen(fileName));
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw toolkit::Error(cannotOpen(fileName));
-    const QString tooLarge = QStringLiteral("Text ist größer als 32 KB");
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     if (bytes.size() > MaxFileBytes)
-        throw toolkit::Error(tooLarge);
+        throw toolkit::Error(messages::TextTooLarge());
     // Lone CR or LF grow into CR LF: the text must still fit where the file's bytes did.
     const QString text = DecodeText(bytes);
     if (text.size() > MaxFileBytes)
-        throw toolkit::Error(tooLarge);
+        throw toolkit::Error(messages::TextTooLarge());
     return text;
 }
 
@@ -233,18 +224,18 @@ void WriteTextFile(const QString &fileName, const QString &text)
     // device would become a regular file, and writing through would wait for a reader.
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile())
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     // A short text waits in the write buffer; commit() would rename the file even
     // when writing it out fails, so the flush is checked first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     }
     if (!file.commit())
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
 }
 
 }  // namespace documents

@@ -15,7 +15,9 @@ namespace documents {
 
 struct DocumentState;
 
-// Most bytes a text file may hold to be opened.
+// Most bytes a text file may hold to be opened, and most characters its text
+// may take with CR LF breaks. The same value as the text area's capacity
+// (toolkit::TextArea::Capacity) but a rule of its own: this one is the file's.
 inline constexpr qsizetype MaxFileBytes = 32758;
 
 // Creates OpenDialog1 and SaveDialog1 as children of the window, with their titles, filters and default suffix.
