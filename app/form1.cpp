@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHash>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QToolTip>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "about_box.h"
 #include "clipboard/auto_exchange.h"
@@ -134,18 +134,18 @@ void TForm1::createControls()
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    QHash<QString, QWidget *> byName;
+    BuiltControls built;
     for (const ControlRow &row : mainWindowControls()) {
-        QWidget *parent = row.parent != nullptr ? byName.value(utf8(row.parent)) : client_;
-        byName.insert(utf8(row.name), createControl(row, parent));
+        QWidget *parent = row.parent != nullptr ? built.take<QWidget>(row.parent) : client_;
+        built.add(createControl(row, parent));
     }
-    parts_.Memo1 = qobject_cast<toolkit::TextArea *>(byName.value(QStringLiteral("Memo1")));
-    parts_.MaskEdit1 = qobject_cast<toolkit::NumberField *>(byName.value(QStringLiteral("MaskEdit1")));
-    parts_.AutoLoad = qobject_cast<QCheckBox *>(byName.value(QStringLiteral("AutoLoad")));
-    parts_.AutoSave = qobject_cast<QCheckBox *>(byName.value(QStringLiteral("AutoSave")));
-    speedbar_ = qobject_cast<QFrame *>(byName.value(QStringLiteral("Speedbar")));
-    umwandelnButton_ = qobject_cast<QPushButton *>(byName.value(QStringLiteral("UmwandelnButton")));
-    buZufall_ = qobject_cast<QPushButton *>(byName.value(QStringLiteral("BuZufall")));
+    parts_.Memo1 = built.take<toolkit::TextArea>("Memo1");
+    parts_.MaskEdit1 = built.take<toolkit::NumberField>("MaskEdit1");
+    parts_.AutoLoad = built.take<QCheckBox>("AutoLoad");
+    parts_.AutoSave = built.take<QCheckBox>("AutoSave");
+    speedbar_ = built.take<QFrame>("Speedbar");
+    umwandelnButton_ = built.take<QPushButton>("UmwandelnButton");
+    buZufall_ = built.take<QPushButton>("BuZufall");
     parts_.AutoSave->setChecked(true);
 
     // Tab order, cyclic: the labels, panels, bevel and speed buttons take no focus.
@@ -158,7 +158,8 @@ void TForm1::createControls()
 
 void TForm1::createSpeedBar()
 {
-    QHash<QString, QToolButton *> buttons;
+    BuiltControls built;
+    std::vector<QToolButton *> buttons;
     for (const SpeedButtonRow &row : speedButtons()) {
         auto *button = new QToolButton(speedbar_);
         button->setObjectName(utf8(row.name));
@@ -174,26 +175,25 @@ void TForm1::createSpeedBar()
         button->setIconSize(QSize(16, 16));
         if (row.hint != nullptr)
             button->setToolTip(utf8(row.hint));
-        buttons.insert(button->objectName(), button);
+        built.add(button);
+        buttons.push_back(button);
     }
-    parts_.LoadButton = buttons.value(QStringLiteral("LoadButton"));
-    parts_.SaveButton = buttons.value(QStringLiteral("SaveButton"));
-    parts_.DruckDialogButton = buttons.value(QStringLiteral("DruckDialogButton"));
-    parts_.DruckButton = buttons.value(QStringLiteral("DruckButton"));
-    parts_.LoeschenButton = buttons.value(QStringLiteral("LoeschenButton"));
-    parts_.FromClipBoardButton = buttons.value(QStringLiteral("FromClipBoardButton"));
-    parts_.ToClipBoardButton = buttons.value(QStringLiteral("ToClipBoardButton"));
+    loadButton_ = built.take<QToolButton>("LoadButton");
+    saveButton_ = built.take<QToolButton>("SaveButton");
+    druckDialogButton_ = built.take<QToolButton>("DruckDialogButton");
+    druckButton_ = built.take<QToolButton>("DruckButton");
+    loeschenButton_ = built.take<QToolButton>("LoeschenButton");
+    parts_.FromClipBoardButton = built.take<QToolButton>("FromClipBoardButton");
+    parts_.ToClipBoardButton = built.take<QToolButton>("ToClipBoardButton");
     parts_.ToClipBoardButton->setEnabled(false);  // the start-up sets its state
 
-    for (const ControlRow &row : speedBarLabels()) {
-        QWidget *label = createControl(row, speedbar_);
-        if (row.name == std::string_view("ClipboardChangedLabel"))
-            parts_.ClipboardChangedLabel = qobject_cast<QLabel *>(label);
-    }
+    for (const ControlRow &row : speedBarLabels())
+        built.add(createControl(row, speedbar_));
+    parts_.ClipboardChangedLabel = built.take<QLabel>("ClipboardChangedLabel");
     // A disabled button shows its hint too: should a tool tip request for it
     // reach the speed bar instead of the button, the speed bar shows it.
     speedbar_->installEventFilter(this);
-    for (QToolButton *button : std::as_const(buttons))
+    for (QToolButton *button : buttons)
         button->installEventFilter(this);
 }
 
@@ -201,9 +201,11 @@ void TForm1::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    BuiltControls built;
     for (const MenuRow &menuRow : mainMenu()) {
         QMenu *menu = bar->addMenu(utf8(menuRow.caption));
         menu->setObjectName(utf8(menuRow.name));
+        built.add(menu);
         menu->menuAction()->setObjectName(utf8(menuRow.name) + QStringLiteral("Action"));
         for (const MenuItemRow &item : menuRow.items) {
             QAction *action = nullptr;
@@ -218,21 +220,31 @@ void TForm1::createMenu()
                 action = menu->addAction(caption);
             }
             action->setObjectName(utf8(item.name));
+            built.add(action);
         }
     }
-    parts_.Bearbeiten = bar->findChild<QMenu *>(QStringLiteral("Bearbeiten"));
-    parts_.BearbeitenAusschneiden = findChild<QAction *>(QStringLiteral("BearbeitenAusschneiden"));
-    parts_.BearbeitenKopieren = findChild<QAction *>(QStringLiteral("BearbeitenKopieren"));
-    parts_.BearbeitenEinfuegen = findChild<QAction *>(QStringLiteral("BearbeitenEinfuegen"));
-    parts_.BearbeitenFromClipboard = findChild<QAction *>(QStringLiteral("BearbeitenFromClipboard"));
-    parts_.BearbeitenToClipboard = findChild<QAction *>(QStringLiteral("BearbeitenToClipboard"));
+    dateiNeu_ = built.take<QAction>("DateiNeu");
+    dateiOeffnen_ = built.take<QAction>("DateiOeffnen");
+    dateiSpeichern_ = built.take<QAction>("DateiSpeichern");
+    dateiSpeichernunter_ = built.take<QAction>("DateiSpeichernunter");
+    dateiDrucken_ = built.take<QAction>("DateiDrucken");
+    dateiDruckerDialog_ = built.take<QAction>("DateiDruckerDialog");
+    dateiBeenden_ = built.take<QAction>("DateiBeenden");
+    parts_.Bearbeiten = built.take<QMenu>("Bearbeiten");
+    parts_.BearbeitenAusschneiden = built.take<QAction>("BearbeitenAusschneiden");
+    parts_.BearbeitenKopieren = built.take<QAction>("BearbeitenKopieren");
+    parts_.BearbeitenEinfuegen = built.take<QAction>("BearbeitenEinfuegen");
+    parts_.BearbeitenFromClipboard = built.take<QAction>("BearbeitenFromClipboard");
+    parts_.BearbeitenToClipboard = built.take<QAction>("BearbeitenToClipboard");
+    hilfeKurzanleitung_ = built.take<QAction>("HilfeKurzanleitung");
+    hilfeInfo_ = built.take<QAction>("HilfeInfo");
 }
 
 void TForm1::createDialogs()
 {
     // The file dialogs and the printer of the window are created here.
-    documents::CreateFileDialogs(parts_, this);
-    documents::CreatePrinter(parts_);
+    documents::CreateFileDialogs(documents_, this);
+    documents::CreatePrinter(documents_, this);
 }
 
 void TForm1::Init()
@@ -245,36 +257,35 @@ void TForm1::wireEvents()
 {
     connect(umwandelnButton_, &QPushButton::clicked, this, &TForm1::UmwandelnButtonClick);
     connect(buZufall_, &QPushButton::clicked, this, &TForm1::BuZufallClick);
-    const auto item = [this](const char *name) { return findChild<QAction *>(utf8(name)); };
-    connect(item("DateiBeenden"), &QAction::triggered, this, &TForm1::DateiBeendenClick);
-    connect(item("HilfeKurzanleitung"), &QAction::triggered, this, &TForm1::HilfeKurzanleitungClick);
-    connect(item("HilfeInfo"), &QAction::triggered, this, &TForm1::HilfeInfoClick);
+    connect(dateiBeenden_, &QAction::triggered, this, &TForm1::DateiBeendenClick);
+    connect(hilfeKurzanleitung_, &QAction::triggered, this, &TForm1::HilfeKurzanleitungClick);
+    connect(hilfeInfo_, &QAction::triggered, this, &TForm1::HilfeInfoClick);
     // Commands of the clipboard and file rooms are connected here.
     const auto button = [this](QToolButton *b, void (TForm1::*handler)()) {
         connect(b, &QToolButton::clicked, this, handler);
     };
-    const auto menuItem = [this, &item](const char *name, void (TForm1::*handler)()) {
-        connect(item(name), &QAction::triggered, this, handler);
+    const auto menuItem = [this](QAction *a, void (TForm1::*handler)()) {
+        connect(a, &QAction::triggered, this, handler);
     };
     connect(parts_.AutoSave, &QCheckBox::toggled, this, &TForm1::AutoSaveClick);
-    button(parts_.LoadButton, &TForm1::LoadButtonClick);
-    button(parts_.SaveButton, &TForm1::SaveButtonClick);
-    button(parts_.DruckDialogButton, &TForm1::DruckDialogButtonClick);
-    button(parts_.DruckButton, &TForm1::DruckButtonClick);
-    button(parts_.LoeschenButton, &TForm1::LoeschenButtonClick);
+    button(loadButton_, &TForm1::LoadButtonClick);
+    button(saveButton_, &TForm1::SaveButtonClick);
+    button(druckDialogButton_, &TForm1::DruckDialogButtonClick);
+    button(druckButton_, &TForm1::DruckButtonClick);
+    button(loeschenButton_, &TForm1::LoeschenButtonClick);
     button(parts_.FromClipBoardButton, &TForm1::FromClipBoardButtonClick);
     button(parts_.ToClipBoardButton, &TForm1::ToClipBoardButtonClick);
-    menuItem("DateiNeu", &TForm1::DateiNeuClick);
-    menuItem("DateiOeffnen", &TForm1::LoadButtonClick);
-    menuItem("DateiSpeichern", &TForm1::SaveButtonClick);
-    menuItem("DateiSpeichernunter", &TForm1::DateiSpeichernunterClick);
-    menuItem("DateiDrucken", &TForm1::DruckButtonClick);
-    menuItem("DateiDruckerDialog", &TForm1::DruckDialogButtonClick);
-    menuItem("BearbeitenAusschneiden", &TForm1::BearbeitenAusschneidenClick);
-    menuItem("BearbeitenKopieren", &TForm1::BearbeitenKopierenClick);
-    menuItem("BearbeitenEinfuegen", &TForm1::BearbeitenEinfuegenClick);
-    menuItem("BearbeitenFromClipboard", &TForm1::FromClipBoardButtonClick);
-    menuItem("BearbeitenToClipboard", &TForm1::ToClipBoardButtonClick);
+    menuItem(dateiNeu_, &TForm1::DateiNeuClick);
+    menuItem(dateiOeffnen_, &TForm1::LoadButtonClick);
+    menuItem(dateiSpeichern_, &TForm1::SaveButtonClick);
+    menuItem(dateiSpeichernunter_, &TForm1::DateiSpeichernunterClick);
+    menuItem(dateiDrucken_, &TForm1::DruckButtonClick);
+    menuItem(dateiDruckerDialog_, &TForm1::DruckDialogButtonClick);
+    menuItem(parts_.BearbeitenAusschneiden, &TForm1::BearbeitenAusschneidenClick);
+    menuItem(parts_.BearbeitenKopieren, &TForm1::BearbeitenKopierenClick);
+    menuItem(parts_.BearbeitenEinfuegen, &TForm1::BearbeitenEinfuegenClick);
+    menuItem(parts_.BearbeitenFromClipboard, &TForm1::FromClipBoardButtonClick);
+    menuItem(parts_.BearbeitenToClipboard, &TForm1::ToClipBoardButtonClick);
     connect(parts_.Bearbeiten, &QMenu::aboutToShow, this, &TForm1::BearbeitenClick);
     new clipboard::AutoExchange(parts_, this);
     new clipboard::EditShortcuts(parts_, this);
@@ -383,11 +394,11 @@ void TForm1::BearbeitenKopierenClick() { run([this] { clipboard::BearbeitenKopie
 void TForm1::BearbeitenEinfuegenClick() { run([this] { clipboard::BearbeitenEinfuegenClick(parts_); }); }
 void TForm1::DateiNeuClick() { run([this] { documents::DateiNeuClick(parts_); }); }
 void TForm1::LoeschenButtonClick() { run([this] { documents::LoeschenButtonClick(parts_); }); }
-void TForm1::LoadButtonClick() { run([this] { documents::LoadButtonClick(parts_); }); }
-void TForm1::SaveButtonClick() { run([this] { documents::SaveButtonClick(parts_); }); }
-void TForm1::DateiSpeichernunterClick() { run([this] { documents::DateiSpeichernunterClick(parts_); }); }
-void TForm1::DruckDialogButtonClick() { run([this] { documents::DruckDialogButtonClick(parts_); }); }
-void TForm1::DruckButtonClick() { run([this] { documents::DruckButtonClick(parts_); }); }
+void TForm1::LoadButtonClick() { run([this] { documents::LoadButtonClick(parts_, documents_); }); }
+void TForm1::SaveButtonClick() { run([this] { documents::SaveButtonClick(parts_, documents_); }); }
+void TForm1::DateiSpeichernunterClick() { run([this] { documents::DateiSpeichernunterClick(parts_, documents_); }); }
+void TForm1::DruckDialogButtonClick() { run([this] { documents::DruckDialogButtonClick(parts_, documents_); }); }
+void TForm1::DruckButtonClick() { run([this] { documents::DruckButtonClick(parts_, documents_); }); }
 
 void TForm1::HilfeInfoClick()
 {

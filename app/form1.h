@@ -2,20 +2,25 @@
 // The main window "Zahlen in Wortschreibweise".
 //
 // TForm1 builds its controls, speed bar, menu and dialogs in code from the
-// tables of layout.h, owns the window's shared state (toolkit::WindowParts),
-// the wording state and the random generator, and wires every event to a
-// handler. Each handler is one delegation into the engine or the rooms that
+// tables of layout.h and takes each control it keeps into a typed member once
+// (a name missing from the tables ends the start-up with that name). It owns
+// the window's shared state (toolkit::WindowParts), the documents room's state
+// (documents::DocumentState), the wording state and the random generator, and
+// wires every event to a handler. Each handler is one delegation into the engine or the rooms that
 // hold the behaviour, run inside toolkit::guarded so that an error ends the
 // handler only and is shown in the error box.
 
 #include <QMainWindow>
 
+#include "documents/document_state.h"
 #include "number/number_words.h"
 #include "number/random_number.h"
 #include "toolkit/window_parts.h"
 
+class QAction;
 class QFrame;
 class QPushButton;
+class QToolButton;
 
 namespace app {
 
@@ -85,13 +90,29 @@ private:
     void run(F &&handler);
 
     toolkit::WindowParts parts_;
+    documents::DocumentState documents_;
     number::WordingState wording_;
     number::RandomGenerator random_;
 
+    // The controls that only the window itself acts on.
     QWidget *client_ = nullptr;
     QFrame *speedbar_ = nullptr;
     QPushButton *umwandelnButton_ = nullptr;
     QPushButton *buZufall_ = nullptr;
+    QToolButton *loadButton_ = nullptr;
+    QToolButton *saveButton_ = nullptr;
+    QToolButton *druckDialogButton_ = nullptr;
+    QToolButton *druckButton_ = nullptr;
+    QToolButton *loeschenButton_ = nullptr;
+    QAction *dateiNeu_ = nullptr;
+    QAction *dateiOeffnen_ = nullptr;
+    QAction *dateiSpeichern_ = nullptr;
+    QAction *dateiSpeichernunter_ = nullptr;
+    QAction *dateiDrucken_ = nullptr;
+    QAction *dateiDruckerDialog_ = nullptr;
+    QAction *dateiBeenden_ = nullptr;
+    QAction *hilfeKurzanleitung_ = nullptr;
+    QAction *hilfeInfo_ = nullptr;
     TAboutBox *aboutBox_ = nullptr;
     THilfeBox *hilfeBox_ = nullptr;
     bool activated_ = false;  // FormActivate has been scheduled once

@@ -135,6 +135,23 @@ std::span<const SpeedButtonRow> speedButtons() { return speedBar; }
 std::span<const ControlRow> speedBarLabels() { return speedBarLabelRows; }
 std::span<const MenuRow> mainMenu() { return menus; }
 
+void BuiltControls::add(QObject *object)
+{
+    const std::string name = object->objectName().toStdString();
+    if (name.empty())
+        throw LayoutError(std::string("layout: a ") + object->metaObject()->className() + " without a name");
+    if (!objects_.emplace(name, object).second)
+        throw LayoutError("layout: control \"" + name + "\" is given twice");
+}
+
+QObject *BuiltControls::find(std::string_view name) const
+{
+    const auto found = objects_.find(name);
+    if (found == objects_.end())
+        throw LayoutError("layout: no control \"" + std::string(name) + "\"");
+    return found->second;
+}
+
 }  // namespace app
 
 #include <QIcon>

@@ -4,7 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
+#include <map>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace app {
 
@@ -70,6 +75,39 @@ std::span<const SpeedButtonRow> speedButtons();
 std::span<const ControlRow> speedBarLabels();
 // The main menu, left to right.
 std::span<const MenuRow> mainMenu();
+
+// A fault of the layout tables, found while the window is built: a name that no
+// row gives, a row of another kind than the window expects, or a name given
+// twice. Its message names the control; the start-up ends with it.
+class LayoutError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The objects built from one layout table, by their design names, from which
+// the window takes each control it keeps once, typed.
+class BuiltControls {
+public:
+    // Adds an object under its object name; raises LayoutError when the name is empty or already taken.
+    void add(QObject *object);
+
+    // The object of that name as a T; raises LayoutError with the name when there is none or it is no T.
+    template <class T>
+    T *take(std::string_view name) const
+    {
+        QObject *object = find(name);
+        T *typed = qobject_cast<T *>(object);
+        if (typed == nullptr)
+            throw LayoutError("layout: control \"" + std::string(name) + "\" is a " +
+                              object->metaObject()->className() + ", not a " + T::staticMetaObject.className());
+        return typed;
+    }
+
+private:
+    QObject *find(std::string_view name) const;
+
+    std::map<std::string, QObject *, std::less<>> objects_;
+};
 
 // Size of the main window's client area below the menu bar.
 inline constexpr int ClientWidth = 632;

@@ -2,6 +2,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
+#include "toolkit/messages.h"
 #include "toolkit/window_parts.h"
 
 #include <QCheckBox>
@@ -22,10 +23,6 @@ constexpr int kMaxLineLength = 255;
 // The file is read in buffers of this size, so memory does not grow with the file.
 constexpr std::size_t kReadSize = 16 * 1024;
 const QString kFileName = QStringLiteral("ABLAGE.INI");
-
-QString cannotOpen(const QString &fileName) {
-    return QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(fileName));
-}
 
 // Upper case for the letters a to z only; every other character stays as it is.
 QString AsciiUpper(const QString &text) {
@@ -119,7 +116,7 @@ QStringList LoadTextLines(const QString &fileName) {
     QFile file(fileName);
     QStringList lines;
     if (!file.open(QIODevice::ReadOnly) || !ForEachTextLine(file, [&](const QString &line) { lines.append(line); }))
-        throw toolkit::Error(cannotOpen(fileName));
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     return lines;
 }
 
@@ -151,7 +148,7 @@ void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory
     if (file.open(QIODevice::ReadOnly))
         flags = ReadSettingsFlags(file);
     if (!flags)
-        throw toolkit::Error(cannotOpen(fileName));
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     // setChecked reports a change through toggled (AutoSave's click handler) and nothing otherwise.
     if (flags->AutoLoad)
         parts.AutoLoad->setChecked(*flags->AutoLoad);

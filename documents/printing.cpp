@@ -1,7 +1,11 @@
 #include "documents/printing.h"
 
+#include "documents/document_state.h"
+#include "documents/messages.h"
+
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/messages.h"
 #include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -31,8 +35,6 @@
 namespace documents {
 
 namespace {
-
-const char *const PrintingRuns = "Das Drucken ist im Gang";
 
 // Owns the window's printer and deletes it with the window.
 class PrinterOwner : public QObject {
@@ -174,28 +176,28 @@ QFont fontInPoints(const QWidget &widget)
 
 }  // namespace
 
-void CreatePrinter(toolkit::WindowParts &parts)
+void CreatePrinter(DocumentState &state, QWidget *window)
 {
-    parts.Printer = (new PrinterOwner(parts.Window))->printer.get();
+    state.Printer = (new PrinterOwner(window))->printer.get();
 }
 
-void DruckDialogButtonClick(toolkit::WindowParts &parts)
+void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     // While a job runs the print server may hang: the dialog then asks it nothing
     // (a choice confirmed then fails anyway).
-    const bool offline = parts.PrintInProgress;
+    const bool offline = state.PrintInProgress;
     if (!offline && QPrinterInfo::availablePrinterNames().isEmpty())
-        throw toolkit::Error(QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    PrinterSetupDialog dialog(*parts.Printer, offline, parts.Window);
+        throw toolkit::Error(toolkit::messages::invalidPrinter());
+    PrinterSetupDialog dialog(*state.Printer, offline, parts.Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A running job keeps the printer it started on.
-    if (parts.PrintInProgress)
-        throw toolkit::Error(QString::fromUtf8(PrintingRuns));
-    dialog.applyTo(*parts.Printer);
+    if (state.PrintInProgress)
+        throw toolkit::Error(messages::PrintingRuns());
+    dialog.applyTo(*state.Printer);
 }
 
-void DruckButtonClick(toolkit::WindowParts &parts)
+void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     toolkit::TextArea &memo = *parts.Memo1;
     const int selLength = memo.SelLength();
@@ -213,11 +215,11 @@ void DruckButtonClick(toolkit::WindowParts &parts)
         first = memo.SelStart();
         last = first + selLength - 1;
     }
-    if (parts.PrintInProgress)
-        throw toolkit::Error(QString::fromUtf8(PrintingRuns));
+    if (state.PrintInProgress)
+        throw toolkit::Error(messages::PrintingRuns());
 
-    const JobRunning running(parts.PrintInProgress);
-    toolkit::PrinterTextDevice device(*parts.Printer);
+    const JobRunning running(state.PrintInProgress);
+    toolkit::PrinterTextDevice device(*state.Printer);
     device.Open();
     device.SetFont(fontInPoints(memo), memo.palette().color(QPalette::Text));
     for (qsizetype i = first; i <= last && i < text.size(); ++i)

@@ -1,8 +1,12 @@
 #include "documents/text_files.h"
 
+#include "documents/document_state.h"
+#include "documents/messages.h"
+
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/messages.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
@@ -20,16 +24,6 @@
 namespace documents {
 
 namespace {
-
-QString cannotOpen(const QString &fileName)
-{
-    return QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName);
-}
-
-QString cannotCreate(const QString &fileName)
-{
-    return QStringLiteral("Kann Datei %1 nicht erstellen").arg(fileName);
-}
 
 // The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
 // one without a dot, as it always did; on Linux that takes the pattern "*".
@@ -84,18 +78,18 @@ QString withOpenSuffix(const QString &fileName)
 
 }  // namespace
 
-void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window)
+void CreateFileDialogs(DocumentState &state, QWidget *window)
 {
-    parts.OpenDialog1 = new QFileDialog(window);
-    configure(parts.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
-    parts.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    setFilters(parts.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
+    state.OpenDialog1 = new QFileDialog(window);
+    configure(state.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
+    state.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    setFilters(state.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
 
-    parts.SaveDialog1 = new QFileDialog(window);
-    configure(parts.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
-    parts.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    parts.SaveDialog1->setDefaultSuffix(DefaultSuffix);
-    setFilters(parts.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
+    state.SaveDialog1 = new QFileDialog(window);
+    configure(state.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
+    state.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    state.SaveDialog1->setDefaultSuffix(DefaultSuffix);
+    setFilters(state.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
 void DateiNeuClick(toolkit::WindowParts &parts)
@@ -112,12 +106,12 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
         parts.Memo1->clear();
 }
 
-void LoadButtonClick(toolkit::WindowParts &parts)
+void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    const QString fileName = withOpenSuffix(chosenFile(parts.OpenDialog1));
+    const QString fileName = withOpenSuffix(chosenFile(state.OpenDialog1));
     if (fileName.isEmpty())
         return;
-    parts.OpenDialog1->selectFile(fileName);
+    state.OpenDialog1->selectFile(fileName);
     parts.Memo1->clear();
     const QString text = ReadTextFile(fileName);
     try {
@@ -132,33 +126,33 @@ void LoadButtonClick(toolkit::WindowParts &parts)
     parts.ClipboardChanged = false;
 }
 
-void SaveButtonClick(toolkit::WindowParts &parts)
+void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     if (parts.CurrentFileName.isEmpty() || CheckReadOnly(parts, parts.CurrentFileName)) {
-        DateiSpeichernunterClick(parts);
+        DateiSpeichernunterClick(parts, state);
         return;
     }
     WriteTextFile(parts.CurrentFileName, parts.Memo1->Text());
     parts.Memo1->document()->setModified(false);
 }
 
-void DateiSpeichernunterClick(toolkit::WindowParts &parts)
+void DateiSpeichernunterClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     // The full name: a name cut short would be a different file. With no
     // current name the name box is emptied, since selectFile() ignores an empty name.
     if (parts.CurrentFileName.isEmpty()) {
-        if (auto *nameBox = parts.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        if (auto *nameBox = state.SaveDialog1->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             nameBox->clear();
     } else {
-        parts.SaveDialog1->selectFile(parts.CurrentFileName);
+        state.SaveDialog1->selectFile(parts.CurrentFileName);
     }
-    const QString fileName = chosenFile(parts.SaveDialog1);
+    const QString fileName = chosenFile(state.SaveDialog1);
     if (fileName.isEmpty())
         return;
     parts.CurrentFileName = fileName;
     // Qt reads "[*]" in a title as the place of a modified mark; doubled it stands for itself.
     parts.Window->setWindowTitle(BareFileName(fileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-    SaveButtonClick(parts);
+    SaveButtonClick(parts, state);
 }
 
 bool CheckReadOnly(toolkit::WindowParts &parts, const QString &fileName)
@@ -210,17 +204,16 @@ QString ReadTextFile(const QString &fileName)
     // Only a regular file: a directory has no text, and opening a named pipe
     // or a device could wait for input forever.
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        throw toolkit::Error(cannotOpen(fileName));
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw toolkit::Error(cannotOpen(fileName));
-    const QString tooLarge = QStringLiteral("Text ist größer als 32 KB");
+        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     if (bytes.size() > MaxFileBytes)
-        throw toolkit::Error(tooLarge);
+        throw toolkit::Error(messages::TextTooLarge());
     // Lone CR or LF grow into CR LF: the text must still fit where the file's bytes did.
     const QString text = DecodeText(bytes);
     if (text.size() > MaxFileBytes)
-        throw toolkit::Error(tooLarge);
+        throw toolkit::Error(messages::TextTooLarge());
     return text;
 }
 
@@ -231,18 +224,18 @@ void WriteTextFile(const QString &fileName, const QString &text)
     // device would become a regular file, and writing through would wait for a reader.
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile())
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     // A short text waits in the write buffer; commit() would rename the file even
     // when writing it out fails, so the flush is checked first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
     }
     if (!file.commit())
-        throw toolkit::Error(cannotCreate(fileName));
+        throw toolkit::Error(messages::CannotCreateFile(fileName));
 }
 
 }  // namespace documents

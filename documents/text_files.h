@@ -13,11 +13,15 @@ struct WindowParts;
 
 namespace documents {
 
-// Most bytes a text file may hold to be opened.
+struct DocumentState;
+
+// Most bytes a text file may hold to be opened, and most characters its text
+// may take with CR LF breaks. The same value as the text area's capacity
+// (toolkit::TextArea::Capacity) but a rule of its own: this one is the file's.
 inline constexpr qsizetype MaxFileBytes = 32758;
 
 // Creates OpenDialog1 and SaveDialog1 as children of the window, with their titles, filters and default suffix.
-void CreateFileDialogs(toolkit::WindowParts &parts, QWidget *window);
+void CreateFileDialogs(DocumentState &state, QWidget *window);
 
 // New: empties the text area without asking and forgets the current file name.
 void DateiNeuClick(toolkit::WindowParts &parts);
@@ -26,13 +30,13 @@ void DateiNeuClick(toolkit::WindowParts &parts);
 void LoeschenButtonClick(toolkit::WindowParts &parts);
 
 // Open: reads the file chosen in OpenDialog1 into the text area.
-void LoadButtonClick(toolkit::WindowParts &parts);
+void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state);
 
 // Save: writes the text area to the current file, asking for a name first when there is none or the file is read-only.
-void SaveButtonClick(toolkit::WindowParts &parts);
+void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state);
 
 // Save as: asks for a name in SaveDialog1, shows it in the title and saves under it.
-void DateiSpeichernunterClick(toolkit::WindowParts &parts);
+void DateiSpeichernunterClick(toolkit::WindowParts &parts, DocumentState &state);
 
 // True, after the "%s is read only." warning, when the file's permission bits allow no writing.
 bool CheckReadOnly(toolkit::WindowParts &parts, const QString &fileName);

@@ -1,6 +1,7 @@
 #include "printer_text_device.h"
 
 #include "error.h"
+#include "messages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,9 +28,6 @@
 namespace toolkit {
 
 namespace {
-
-const char *const InvalidPrinter = "Ausgewählter Drucker ist ungültig";
-const char *const NoAnswer = "Drucker antwortet nicht";
 
 using Clock = std::chrono::steady_clock;
 
@@ -237,8 +235,6 @@ PrinterTextDevice::~PrinterTextDevice()
 
 void PrinterTextDevice::Open()
 {
-    if (painter_.isActive())
-        throw Error(QStringLiteral("Das Drucken ist im Gang"));
     if (printer_.outputFileName().isEmpty()) {
         // A job for the print server: the pages go into a PDF of the printer's
         // page layout and resolution, which Close hands to the server. Nothing
@@ -255,7 +251,7 @@ void PrinterTextDevice::Open()
         device_ = &printer_;
     }
     if (!painter_.begin(device_))
-        throw Error(QString::fromUtf8(InvalidPrinter));
+        throw Error(messages::invalidPrinter());
     width_ = device_->width();
     height_ = device_->height();
     x_ = 0;
@@ -359,9 +355,9 @@ void PrinterTextDevice::sendToServer()
     case Outcome::Abandoned:
         return;
     case Outcome::Refused:
-        throw Error(QString::fromUtf8(InvalidPrinter));
+        throw Error(messages::invalidPrinter());
     case Outcome::NoAnswer:
-        throw Error(QString::fromUtf8(NoAnswer));
+        throw Error(messages::noAnswer());
     }
 }
 

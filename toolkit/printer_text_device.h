@@ -35,8 +35,9 @@ public:
     PrinterTextDevice(const PrinterTextDevice &) = delete;
     PrinterTextDevice &operator=(const PrinterTextDevice &) = delete;
 
-    // Starts the job and its first page; raises Error("Ausgewählter Drucker ist ungültig")
-    // when a printer without a print server or an output file is to be used.
+    // Starts the job and its first page, once per device (each job has a device of its own);
+    // raises Error("Ausgewählter Drucker ist ungültig") when a printer without a print
+    // server or an output file is to be used.
     void Open();
 
     // Makes the font and colour those of every character written afterwards.

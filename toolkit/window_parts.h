@@ -1,16 +1,17 @@
 #pragma once
-// The main window's shared state: the controls that several rooms act on and
-// the fields and flags they read or set. TForm1 creates and owns one per window
-// and hands it by reference to the routines of clipboard/ and documents/.
+// The main window's shared state: the controls that several rooms act on, the
+// fields they read or set, and the three flags of the window's exchange with
+// the clipboard. TForm1 creates and owns one per window and hands it by
+// reference to the routines of clipboard/ and documents/. What only one room
+// uses stays in that room: the window keeps its own speed buttons, the
+// documents room its dialogs, printer and print flag.
 
 #include <QString>
 
 class QAction;
 class QCheckBox;
-class QFileDialog;
 class QLabel;
 class QMenu;
-class QPrinter;
 class QToolButton;
 class QWidget;
 
@@ -28,12 +29,7 @@ struct WindowParts {
     QCheckBox *AutoSave = nullptr;
     QLabel *ClipboardChangedLabel = nullptr;
 
-    // Speed buttons.
-    QToolButton *LoadButton = nullptr;
-    QToolButton *SaveButton = nullptr;
-    QToolButton *DruckDialogButton = nullptr;
-    QToolButton *DruckButton = nullptr;
-    QToolButton *LoeschenButton = nullptr;
+    // Speed buttons of the clipboard commands.
     QToolButton *FromClipBoardButton = nullptr;
     QToolButton *ToClipBoardButton = nullptr;
 
@@ -45,11 +41,6 @@ struct WindowParts {
     QAction *BearbeitenFromClipboard = nullptr;
     QAction *BearbeitenToClipboard = nullptr;
 
-    // Dialogs of the window, created with it and living as long as it does.
-    QFileDialog *OpenDialog1 = nullptr;
-    QFileDialog *SaveDialog1 = nullptr;
-    QPrinter *Printer = nullptr;  // the printer chosen by printer setup, for this run
-
     // Full name under which the text was last saved through Save as; empty when
     // the text counts as not saved under any name.
     QString CurrentFileName;
@@ -57,7 +48,6 @@ struct WindowParts {
     bool FirstPaint = true;         // the first paint after start-up is skipped
     bool AutoLoadDone = false;      // the clipboard was loaded since the last Alt+Tab
     bool ClipboardChanged = false;  // Cut or Copy put text on the clipboard; enables Paste
-    bool PrintInProgress = false;   // a print job is being sent to the printer
 };
 
 // Sets the status label's text and fits the label to it, so that the whole text shows.

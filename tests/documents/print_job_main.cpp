@@ -11,6 +11,7 @@
 // "Während ..."); --during close: closes the window while the job runs.
 // The last lines give the command's duration and the cursor afterwards.
 
+#include "documents/document_state.h"
 #include "documents/printing.h"
 
 #include "toolkit/error.h"
@@ -122,7 +123,8 @@ int main(int argc, char **argv)
     parts.Window = &window;
     parts.Memo1 = new toolkit::TextArea(&window);
     parts.Memo1->setFont(QFont(QStringLiteral("Courier New"), 15));
-    documents::CreatePrinter(parts);
+    documents::DocumentState docs;
+    documents::CreatePrinter(docs, &window);
 
     QTimer answers;
     QObject::connect(&answers, &QTimer::timeout, &answers, answerDialogs);
@@ -136,7 +138,7 @@ int main(int argc, char **argv)
         window.show();
         window.installEventFilter(&painted);
         QObject::connect(&duringJob, &QTimer::timeout, &duringJob, [&] {
-            if (!parts.PrintInProgress)
+            if (!docs.PrintInProgress)
                 return;
             if (during == QLatin1String("close")) {
                 duringJob.stop();
@@ -154,9 +156,9 @@ int main(int argc, char **argv)
             std::printf("Während: neu gezeichnet\n");
             std::printf("Während: Zeiger %s\n", window.cursor().shape() == Qt::WaitCursor ? "Sanduhr" : "normal");
             std::fflush(stdout);
-            const QString print = commandError([&] { documents::DruckButtonClick(parts); });
+            const QString print = commandError([&] { documents::DruckButtonClick(parts, docs); });
             std::printf("Während Drucken: %s\n", qPrintable(print));
-            const QString setup = commandError([&] { documents::DruckDialogButtonClick(parts); });
+            const QString setup = commandError([&] { documents::DruckDialogButtonClick(parts, docs); });
             std::printf("Während Einrichtung: %s\n", qPrintable(setup));
             std::fflush(stdout);
         });
@@ -176,8 +178,8 @@ int main(int argc, char **argv)
                 parts.Memo1->SetSelLength(args[2].toInt());
             }
             if (landscape)
-                documents::DruckDialogButtonClick(parts);
-            documents::DruckButtonClick(parts);
+                documents::DruckDialogButtonClick(parts, docs);
+            documents::DruckButtonClick(parts, docs);
         } catch (const toolkit::Error &e) {
             std::printf("Fehler: %s\n", qPrintable(e.message()));
             exitCode = 1;

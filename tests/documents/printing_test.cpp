@@ -1,6 +1,7 @@
 #include "documents/printing.h"
 #include "modal_answer.h"
 
+#include "documents/document_state.h"
 #include "toolkit/error.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -36,7 +37,7 @@ protected:
         parts_.Memo1->setFont(QFont(QStringLiteral("Courier New"), 15));
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(pdf());
-        parts_.Printer = &printer_;
+        docs_.Printer = &printer_;
     }
 
     QString pdf() const { return dir_.filePath(QStringLiteral("druck.pdf")); }
@@ -44,7 +45,7 @@ protected:
     QString run()
     {
         try {
-            documents::DruckButtonClick(parts_);
+            documents::DruckButtonClick(parts_, docs_);
         } catch (const toolkit::Error &e) {
             return e.message();
         }
@@ -104,6 +105,7 @@ protected:
     QWidget window_;
     QPrinter printer_{QPrinter::HighResolution};
     toolkit::WindowParts parts_;
+    documents::DocumentState docs_;
     QString caption_;
     QString question_;
     QMessageBox::Icon icon_ = QMessageBox::Critical;
@@ -119,7 +121,7 @@ TEST_F(PrintCommand, WholeTextWhenNothingIsSelected)
     EXPECT_EQ(question_, QStringLiteral("soll der gesamte Text gedruckt werden?"));
     EXPECT_EQ(icon_, QMessageBox::NoIcon);
     EXPECT_EQ(printed(), QStringLiteral("zwölf\n\nelf\n\f"));
-    EXPECT_FALSE(parts_.PrintInProgress);
+    EXPECT_FALSE(docs_.PrintInProgress);
 }
 
 TEST_F(PrintCommand, ExactlyTheSelection)
@@ -167,13 +169,13 @@ TEST_F(PrintCommand, InvalidPrinterFailsAndRestoresCursor)
     QPrinter missing;
     missing.setPrinterName(QStringLiteral("Belvrano-kein-Drucker"));
     missing.setOutputFileName(QString());
-    parts_.Printer = &missing;
+    docs_.Printer = &missing;
     parts_.Memo1->SetText(QStringLiteral("text"));
     ModalAnswers answers;
     answers.then(answer(QStringLiteral("OK")));
     EXPECT_EQ(run(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
     EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor) << "the busy cursor was left behind";
-    EXPECT_FALSE(parts_.PrintInProgress);
+    EXPECT_FALSE(docs_.PrintInProgress);
 
     window_.setCursor(Qt::CrossCursor);
     answers.then(answer(QStringLiteral("OK")));
@@ -194,7 +196,7 @@ TEST_F(PrintCommand, PrintDuringAJobFails)
     QTimer during;
     during.setInterval(0);
     QObject::connect(&during, &QTimer::timeout, &during, [&] {
-        if (!parts_.PrintInProgress)
+        if (!docs_.PrintInProgress)
             return;
         during.stop();
         busyShape = window_.cursor().shape();
@@ -207,7 +209,7 @@ TEST_F(PrintCommand, PrintDuringAJobFails)
     EXPECT_EQ(busyShape, Qt::WaitCursor);
     EXPECT_EQ(printed(), QStringLiteral("erste Seite\n\fzweite Seite\n\f"));
     EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_FALSE(parts_.PrintInProgress);
+    EXPECT_FALSE(docs_.PrintInProgress);
 }
 
 // The window's text area has its font size in pixels; the page gets the same size in points.
@@ -262,10 +264,11 @@ TEST(PrinterSetup, WithoutPrintersIsInvalid)
     QWidget window;
     toolkit::WindowParts parts;
     parts.Window = &window;
-    documents::CreatePrinter(parts);
-    ASSERT_NE(parts.Printer, nullptr);
+    documents::DocumentState docs;
+    documents::CreatePrinter(docs, &window);
+    ASSERT_NE(docs.Printer, nullptr);
     try {
-        documents::DruckDialogButtonClick(parts);
+        documents::DruckDialogButtonClick(parts, docs);
         ADD_FAILURE() << "printer setup without any printer";
     } catch (const toolkit::Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));

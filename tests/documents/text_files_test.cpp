@@ -1,6 +1,7 @@
 #include "documents/text_files.h"
 #include "modal_answer.h"
 
+#include "documents/document_state.h"
 #include "toolkit/error.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include <memory>
 #include <sys/mount.h>
@@ -73,7 +75,7 @@ protected:
         parts_.Window = &window_;
         parts_.Memo1 = new toolkit::TextArea(&window_);
         parts_.ClipboardChangedLabel = new QLabel(QStringLiteral("Zwischenablage geändert"), &window_);
-        documents::CreateFileDialogs(parts_, &window_);
+        documents::CreateFileDialogs(docs_, &window_);
     }
 
     QString path(const QString &name) const { return dir_.filePath(name); }
@@ -83,7 +85,10 @@ protected:
     QString run(F &&command)
     {
         try {
-            command(parts_);
+            if constexpr (std::is_invocable_v<F, toolkit::WindowParts &, documents::DocumentState &>)
+                command(parts_, docs_);
+            else
+                command(parts_);
         } catch (const toolkit::Error &e) {
             return e.message();
         }
@@ -106,6 +111,7 @@ protected:
     QTemporaryDir dir_;
     QWidget window_;
     toolkit::WindowParts parts_;
+    documents::DocumentState docs_;
 };
 
 // --- The file format --------------------------------------------------------
@@ -375,7 +381,7 @@ TEST_F(FileCommands, SaveAsNamesTitleThenSaveWritesWithoutDialog)
     // Save as again shows the current name in full.
     answers.then([](QDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(run(documents::DateiSpeichernunterClick), QString());
-    EXPECT_EQ(parts_.SaveDialog1->selectedFiles().value(0), name);
+    EXPECT_EQ(docs_.SaveDialog1->selectedFiles().value(0), name);
 }
 
 // The title shows the bare name as it is, also one holding Qt's "[*]" mark.
@@ -735,8 +741,8 @@ TEST_F(FileCommands, DialogSettings)
 {
     QFileDialog *open = window_.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
     QFileDialog *save = window_.findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
-    ASSERT_EQ(open, parts_.OpenDialog1);
-    ASSERT_EQ(save, parts_.SaveDialog1);
+    ASSERT_EQ(open, docs_.OpenDialog1);
+    ASSERT_EQ(save, docs_.SaveDialog1);
     EXPECT_EQ(save->windowTitle(), QStringLiteral("Datei speichern"));
     EXPECT_EQ(open->windowTitle(), QStringLiteral("Öffnen"));
     // What the filter lists show, the first one preselected.

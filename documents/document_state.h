@@ -1,0 +1,20 @@
+#pragma once
+// The documents room's own part of the main window: its file dialogs, its
+// printer and whether a print job runs. TForm1 owns one beside the window's
+// shared parts and hands it to the commands of this room; no other room uses it.
+
+class QFileDialog;
+class QPrinter;
+
+namespace documents {
+
+struct DocumentState {
+    // Dialogs of the window, created with it and living as long as it does.
+    QFileDialog *OpenDialog1 = nullptr;  // keeps the file last chosen in it, for the run
+    QFileDialog *SaveDialog1 = nullptr;  // preset by Save as before each use
+    QPrinter *Printer = nullptr;         // the printer chosen by printer setup, for the run; the default one until then
+
+    bool PrintInProgress = false;  // a print job is being sent to the printer
+};
+
+}  // namespace documents
