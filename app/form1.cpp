@@ -242,9 +242,9 @@ void TForm1::createMenu()
 
 void TForm1::createDialogs()
 {
-    // The file dialogs and the printer of the window are created here.
-    documents::CreateFileDialogs(documents_, this);
-    documents::CreatePrinter(documents_, this);
+    // The file dialogs and the printer are made at their first use: they take
+    // more of the start than the rest of the window together.
+    documents_.Window = this;
 }
 
 void TForm1::Init()

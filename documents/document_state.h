@@ -5,11 +5,16 @@
 
 class QFileDialog;
 class QPrinter;
+class QWidget;
 
 namespace documents {
 
 struct DocumentState {
-    // Dialogs of the window, created with it and living as long as it does.
+    // The window that the dialogs and the printer belong to.
+    QWidget *Window = nullptr;
+
+    // Dialogs of the window, made at their first use (not to slow the start)
+    // and then living as long as the window does.
     QFileDialog *OpenDialog1 = nullptr;  // keeps the file last chosen in it, for the run
     QFileDialog *SaveDialog1 = nullptr;  // preset by Save as before each use
     QPrinter *Printer = nullptr;         // the printer chosen by printer setup, for the run; the default one until then

@@ -106,8 +106,20 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
         parts.Memo1->clear();
 }
 
+namespace {
+
+// The file dialogs, made at the first command that shows one.
+void needFileDialogs(DocumentState &state)
+{
+    if (state.OpenDialog1 == nullptr)
+        CreateFileDialogs(state, state.Window);
+}
+
+}  // namespace
+
 void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
+    needFileDialogs(state);
     const QString fileName = withOpenSuffix(chosenFile(state.OpenDialog1));
     if (fileName.isEmpty())
         return;
@@ -138,6 +150,7 @@ void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 
 void DateiSpeichernunterClick(toolkit::WindowParts &parts, DocumentState &state)
 {
+    needFileDialogs(state);
     // The full name: a name cut short would be a different file. With no
     // current name the name box is emptied, since selectFile() ignores an empty name.
     if (parts.CurrentFileName.isEmpty()) {
