@@ -1,10 +1,12 @@
 #include "zahlwort.h"
 
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,30 +80,73 @@ std::string Reason(int error, const char *stream) {
     }
 }
 
+// Collects what the filter writes in a buffer of its own and hands it to the
+// stream in large blocks: when the buffer is full, before the filter waits for
+// more input, and at the end. A line-buffered stream (a terminal) is handed
+// each line as it ends.
 class Output {
 public:
-    explicit Output(std::FILE *out) : out_(out) {}
+    explicit Output(std::FILE *out)
+        : out_(out), eachLine_(__flbf(out) != 0), buffer_(std::make_unique<char[]>(Capacity)) {}
 
     void Line(std::string_view text) {
-        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size() || putc_unlocked('\n', out_) == EOF) {
-            throw WriteFailed{errno};
+        if (text.size() < Capacity - size_) [[likely]] {
+            std::memcpy(buffer_.get() + size_, text.data(), text.size());
+            size_ += text.size();
+            buffer_[size_++] = '\n';
+        } else {
+            Text(text);
+            Text("\n");
+        }
+        if (eachLine_) {
+            HandOver();
         }
     }
 
     void Text(std::string_view text) {
-        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size()) {
-            throw WriteFailed{errno};
+        if (text.size() > Capacity - size_) {
+            HandOver();
+            if (text.size() >= Capacity) {
+                Write(text);
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+        if (eachLine_) {
+            HandOver();
+        }
+    }
+
+    // Hands what is collected to the stream.
+    void HandOver() {
+        if (size_ > 0) {
+            const std::size_t size = size_;
+            size_ = 0;
+            Write(std::string_view(buffer_.get(), size));
         }
     }
 
     void Finish() {
+        HandOver();
         if (std::fflush(out_) != 0) {
             throw WriteFailed{errno};
         }
     }
 
 private:
+    static constexpr std::size_t Capacity = std::size_t{1} << 18;
+
+    void Write(std::string_view text) {
+        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size()) {
+            throw WriteFailed{errno};
+        }
+    }
+
     std::FILE *out_;
+    bool eachLine_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
 };
 
 // Lines up to this size are echoed as one text: valid UTF-8 as it is, anything
@@ -201,7 +246,7 @@ std::size_t BlockEnd(std::string_view bytes, std::size_t cut) {
 // Reads in line by line (LF or CR LF) in large blocks and converts each line,
 // in memory that does not grow with the length of a line; returns the error
 // number of a failed read, 0 at the end of the input.
-int ConvertStream(std::FILE *in, Converter &converter) {
+int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
     std::vector<char> buffer(WholeLine + ReadSize);
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
@@ -247,6 +292,7 @@ int ConvertStream(std::FILE *in, Converter &converter) {
         std::memmove(buffer.data(), pending.data(), pending.size());
         begin = 0;
         end = pending.size();
+        output.HandOver();  // all that the lines read so far gave, before waiting for more
         try {
             const std::size_t n = ReadSome(in, buffer.data() + end, buffer.size() - end);
             end += n;
@@ -433,7 +479,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
                     converter.Convert(text);
                 }
             } else if (!command.random) {
-                readError = ConvertStream(in, converter);
+                readError = ConvertStream(in, converter, output);
             }
         }
         output.Finish();  // what was read before a read error is written first
