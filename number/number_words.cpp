@@ -214,13 +214,13 @@ private:
 };
 
 // The words of a group above the units, as they stand before its scale name:
-// a value of 1 reads "ein" before "tausend" and "eine" before the larger names,
-// and a value ending in 01 ends with that word too.
-std::string_view BeforeScaleName(std::string_view words, int16_t value, int index) {
-    if (value % 100 != 1) {
+// a group whose last two digits are 01 ends with "ein" before "tausend" and
+// "eine" before the larger names; any other keeps its words.
+std::string_view BeforeScaleName(std::string_view words, const char *digits, int index) {
+    if (digits[1] != '0' || digits[2] != '1') {
         return words;
     }
-    return (index == 1 ? BeforeTausend : BeforeLargerNames)[value / 100].view();
+    return (index == 1 ? BeforeTausend : BeforeLargerNames)[digits[0] - '0'].view();
 }
 
 // The scale name that follows a group of value at index, "" for a group of 0.
@@ -277,6 +277,8 @@ std::string_view HundredsToWords(WordingState &state, int16_t value) {
 
 int16_t DigitsToValue(std::string_view digits) {
     int value = 0;
+    // Unrolled, a group of three digits takes no loop at all.
+#pragma GCC unroll 3
     for (const char c : digits) {
         value = value * 10 + (c - '0');
     }
@@ -326,18 +328,18 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     } else if (!nonZero) {
         buffer.AddPiece(Zero.view());
     } else {
-        const std::size_t fill = (3 - count % 3) % 3;
+        const int groups = static_cast<int>((count + 2) / 3);
         digits[0] = digits[1] = '0';  // the fill is at most two
-        const char *const start = first - fill;
-        const int groups = static_cast<int>((count + fill) / 3);
+        const char *const start = first + count - 3 * groups;
         for (int g = 0; g < groups - 1; ++g) {
-            const int16_t value = DigitsToValue(std::string_view(start + 3 * g, 3));
+            const char *const group = start + 3 * g;
+            const int16_t value = DigitsToValue(std::string_view(group, 3));
             const int index = groups - 1 - g;
             // Groups of 0 above the units vanish with their scale name.
             if (value == 0) {
                 continue;
             }
-            buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), value, index));
+            buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), group, index));
             buffer.AddPiece(ScaleName(value, index));
         }
         // The units have no scale name; a group of 0 there gives an empty piece.
