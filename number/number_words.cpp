@@ -176,12 +176,17 @@ constexpr Slot Error = MakeSlot("ERROR");
 // Tells the line assembly to finish the current line.
 constexpr Slot EndMark = MakeSlot("\x1A");
 
+// Room for a line of MaxLineLength characters of two bytes each, and a whole slot behind it.
+using LineText = std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)>;
+
 // Joins pieces into lines of at most MaxLineLength characters, breaking only
 // between pieces, and hands each finished line to the sink. The line is kept
-// on the stack; its characters are summed from the pieces' slots.
+// in text, on the caller's stack, apart from the count of its bytes and
+// characters, which thus stay in registers; its characters are summed from the
+// pieces' slots.
 class LineBuffer {
 public:
-    explicit LineBuffer(const LineSink &sink) : sink_(sink) {}
+    LineBuffer(const LineSink &sink, LineText &text) : sink_(sink), text_(text.data()) {}
 
     // Appends piece to the line, or finishes the line first when piece would
     // make it too long; EndMark finishes it, also when it is empty.
@@ -194,21 +199,20 @@ public:
         if (characters_ + slot.characters > MaxLineLength) [[unlikely]] {
             Flush();
         }
-        std::memcpy(text_.data() + size_, &slot, sizeof(Slot));
+        std::memcpy(text_ + size_, &slot, sizeof(Slot));
         size_ += piece.size();
         characters_ += slot.characters;
     }
 
 private:
     void Flush() {
-        sink_(std::string_view(text_.data(), size_));
+        sink_(std::string_view(text_, size_));
         size_ = 0;
         characters_ = 0;
     }
 
     const LineSink &sink_;
-    // A line of MaxLineLength characters of two bytes each, and a whole slot behind it.
-    std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)> text_;
+    char *const text_;
     std::size_t size_ = 0;
     int characters_ = 0;
 };
@@ -320,7 +324,8 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
         }
     }
 
-    LineBuffer buffer(sink);
+    LineText line;
+    LineBuffer buffer(sink, line);
     if (count == 0) {
         buffer.AddPiece(NoDigit.view());
     } else if (tooMany) {
