@@ -10,8 +10,13 @@ int main(int argc, char **argv) {
     // A closed pipe shows up as EPIPE on writing, and the filter ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
     // Someone typing at a terminal sees each wording as soon as the line is read;
-    // files and pipes get a large buffer.
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, sizeof buffer);
+    // files and pipes get the filter's own large blocks, which the stream
+    // passes on without copying them into a buffer of its own.
+    if (isatty(STDOUT_FILENO)) {
+        static char buffer[1 << 16];
+        std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
+    } else {
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+    }
     return cli::RunZahlwort(argc, argv, stdin, stdout, stderr);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace cli {
 namespace {
@@ -28,9 +29,36 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
+// True when no byte has its high bit set: eight bytes at a time, the last
+// ones read as overlapping words of eight, four, two or one.
+bool IsAscii(std::string_view bytes) {
+    const char *at = bytes.data();
+    const std::size_t size = bytes.size();
+    const auto word = [](const char *from, auto zero) {
+        decltype(zero) value;
+        std::memcpy(&value, from, sizeof value);
+        return static_cast<uint64_t>(value);
+    };
+    uint64_t any = 0;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) any |= word(at + i, uint64_t{});
+        any |= word(at + size - 8, uint64_t{});
+    } else if (size >= 4) {
+        any = word(at, uint32_t{}) | word(at + size - 4, uint32_t{});
+    } else if (size >= 2) {
+        any = word(at, uint16_t{}) | word(at + size - 2, uint16_t{});
+    } else if (size == 1) {
+        any = word(at, uint8_t{});
+    }
+    return (any & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) {
+        return true;
+    }
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);

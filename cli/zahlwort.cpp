@@ -1,10 +1,14 @@
 #include "zahlwort.h"
 
+#include <stdio_ext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,30 +82,73 @@ std::string Reason(int error, const char *stream) {
     }
 }
 
+// Collects what the filter writes in a buffer of its own and hands it to the
+// stream in large blocks: when the buffer is full, before the filter waits for
+// more input, and at the end. A line-buffered stream (a terminal) is handed
+// each line as it ends.
 class Output {
 public:
-    explicit Output(std::FILE *out) : out_(out) {}
+    explicit Output(std::FILE *out)
+        : out_(out), eachLine_(__flbf(out) != 0), buffer_(std::make_unique<char[]>(Capacity)) {}
 
     void Line(std::string_view text) {
-        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size() || putc_unlocked('\n', out_) == EOF) {
-            throw WriteFailed{errno};
+        if (text.size() < Capacity - size_) [[likely]] {
+            std::memcpy(buffer_.get() + size_, text.data(), text.size());
+            size_ += text.size();
+            buffer_[size_++] = '\n';
+        } else {
+            Text(text);
+            Text("\n");
+        }
+        if (eachLine_) {
+            HandOver();
         }
     }
 
     void Text(std::string_view text) {
-        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size()) {
-            throw WriteFailed{errno};
+        if (text.size() > Capacity - size_) {
+            HandOver();
+            if (text.size() >= Capacity) {
+                Write(text);
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+        if (eachLine_) {
+            HandOver();
+        }
+    }
+
+    // Hands what is collected to the stream.
+    void HandOver() {
+        if (size_ > 0) {
+            const std::size_t size = size_;
+            size_ = 0;
+            Write(std::string_view(buffer_.get(), size));
         }
     }
 
     void Finish() {
+        HandOver();
         if (std::fflush(out_) != 0) {
             throw WriteFailed{errno};
         }
     }
 
 private:
+    static constexpr std::size_t Capacity = std::size_t{1} << 18;
+
+    void Write(std::string_view text) {
+        if (fwrite_unlocked(text.data(), 1, text.size(), out_) != text.size()) {
+            throw WriteFailed{errno};
+        }
+    }
+
     std::FILE *out_;
+    bool eachLine_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
 };
 
 // Lines up to this size are echoed as one text: valid UTF-8 as it is, anything
@@ -115,9 +162,9 @@ class Converter {
 public:
     Converter(Output &output, bool echo) : output_(output), echo_(echo) { digits_.reserve(number::MaxDigits + 1); }
 
-    // Echoes and words a whole line or argument.
-    void Convert(std::string_view bytes) {
-        if (IsValidUtf8(bytes)) {
+    // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
+    void Convert(std::string_view bytes, bool ascii = false) {
+        if (ascii || IsValidUtf8(bytes)) {
             Word(bytes, bytes);
         } else {
             const std::string text = Windows1252ToUtf8(bytes);
@@ -198,11 +245,41 @@ std::size_t BlockEnd(std::string_view bytes, std::size_t cut) {
     return cut;
 }
 
+// Where the first LF in the first size bytes at data is, npos when there is
+// none, and whether the bytes before it are all ASCII. Eight bytes are read at
+// a time, so up to seven bytes behind size must be readable.
+struct LineEnd {
+    std::size_t lf;
+    bool ascii;
+};
+LineEnd FindLineEnd(const char *data, std::size_t size) {
+    constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+    uint64_t seen = 0;  // all bytes before the current eight, or-ed
+    for (std::size_t at = 0; at < size; at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, data + at, 8);
+        const uint64_t x = eight ^ (Ones * '\n');
+        // The lowest high bit marks the first byte that is LF.
+        const uint64_t lfs = (x - Ones) & ~x & Highs;
+        if (lfs != 0) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctzll(lfs));
+            const std::size_t lf = at + bit / 8;
+            if (lf >= size) break;
+            const uint64_t before = bit < 8 ? 0 : eight & ((uint64_t{1} << (bit - 7)) - 1);
+            return {lf, ((seen | before) & Highs) == 0};
+        }
+        seen |= eight;
+    }
+    return {std::string_view::npos, false};
+}
+
 // Reads in line by line (LF or CR LF) in large blocks and converts each line,
 // in memory that does not grow with the length of a line; returns the error
 // number of a failed read, 0 at the end of the input.
-int ConvertStream(std::FILE *in, Converter &converter) {
-    std::vector<char> buffer(WholeLine + ReadSize);
+int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
+    // Behind what is read, room for the eight-byte reads of FindLineEnd.
+    std::vector<char> buffer(WholeLine + ReadSize + 8);
+    const std::size_t room = WholeLine + ReadSize;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
     bool atEnd = false;
@@ -214,14 +291,20 @@ int ConvertStream(std::FILE *in, Converter &converter) {
     };
     for (;;) {
         const std::string_view pending(buffer.data() + begin, end - begin);
-        const std::size_t lf = pending.find('\n');
+        // A short line's end is looked for word by word, which also tells whether it is ASCII.
+        constexpr std::size_t Short = 64;
+        LineEnd found = FindLineEnd(pending.data(), std::min(pending.size(), Short));
+        if (found.lf == std::string_view::npos && pending.size() > Short) {
+            found.lf = pending.find('\n', Short);
+        }
+        const std::size_t lf = found.lf;
         if (lf != std::string_view::npos && lf <= WholeLine) {
             const std::string_view line = lineOf(begin + lf);
             if (inLongLine) {
                 converter.EndBlocks(line);
                 inLongLine = false;
             } else {
-                converter.Convert(line);
+                converter.Convert(line, found.ascii);
             }
             begin += lf + 1;
             continue;
@@ -247,8 +330,9 @@ int ConvertStream(std::FILE *in, Converter &converter) {
         std::memmove(buffer.data(), pending.data(), pending.size());
         begin = 0;
         end = pending.size();
+        output.HandOver();  // all that the lines read so far gave, before waiting for more
         try {
-            const std::size_t n = ReadSome(in, buffer.data() + end, buffer.size() - end);
+            const std::size_t n = ReadSome(in, buffer.data() + end, room - end);
             end += n;
             atEnd = n == 0;
         } catch (const ReadFailed &failure) {
@@ -433,7 +517,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
                     converter.Convert(text);
                 }
             } else if (!command.random) {
-                readError = ConvertStream(in, converter);
+                readError = ConvertStream(in, converter, output);
             }
         }
         output.Finish();  // what was read before a read error is written first

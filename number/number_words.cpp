@@ -79,22 +79,31 @@ constexpr std::array<std::string_view, 20> ScalePlural = {
     " Nonilliarden ",
 };
 
-// Every piece that the conversion hands to the line assembly stands in a slot
-// of 32 bytes, so that it is copied whole, 32 bytes at once, whatever its size;
-// the bytes behind the text are 0 and the size, neither of them part of a UTF-8
-// sequence.
+// Every piece that the conversion hands to the line assembly stands at the
+// start of a slot of 32 bytes, so that it is copied whole, 32 bytes at once,
+// whatever its size; the slot also holds the piece's count of characters, so
+// that the line assembly never counts them.
 struct alignas(32) Slot {
-    std::array<char, 31> text{};
+    std::array<char, 30> text{};
+    uint8_t characters = 0;
     uint8_t size = 0;
 
     constexpr void Append(std::string_view part) {
-        for (const char c : part) text[size++] = c;
+        for (const char c : part) {
+            text[size++] = c;
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }
     }
     constexpr std::string_view view() const { return {text.data(), size}; }
 };
 static_assert(sizeof(Slot) == 32);
 
-constexpr Slot SlotOf(std::string_view text) {
+// The slot whose text piece is: every piece handed to the line assembly is one.
+const Slot &SlotOf(std::string_view piece) {
+    return *reinterpret_cast<const Slot *>(piece.data());
+}
+
+constexpr Slot MakeSlot(std::string_view text) {
     Slot slot;
     slot.Append(text);
     return slot;
@@ -103,7 +112,7 @@ constexpr Slot SlotOf(std::string_view text) {
 template <std::size_t N>
 constexpr std::array<Slot, N> SlotsOf(const std::array<std::string_view, N> &texts) {
     std::array<Slot, N> slots;
-    for (std::size_t i = 0; i < N; ++i) slots[i] = SlotOf(texts[i]);
+    for (std::size_t i = 0; i < N; ++i) slots[i] = MakeSlot(texts[i]);
     return slots;
 }
 
@@ -159,82 +168,63 @@ constexpr std::array<Slot, 10> BeforeLargerNames = MakeOneForms("eine");
 constexpr std::array<Slot, 20> SingularSlots = SlotsOf(ScaleSingular);
 constexpr std::array<Slot, 20> PluralSlots = SlotsOf(ScalePlural);
 
-constexpr Slot NoDigit = SlotOf("ungültige Zahl");
-constexpr Slot TooManyDigits = SlotOf("zu große Zahl");
-constexpr Slot Zero = SlotOf("null");
-constexpr Slot Error = SlotOf("ERROR");
+constexpr Slot NoDigit = MakeSlot("ungültige Zahl");
+constexpr Slot TooManyDigits = MakeSlot("zu große Zahl");
+constexpr Slot Zero = MakeSlot("null");
+constexpr Slot Error = MakeSlot("ERROR");
 
 // Tells the line assembly to finish the current line.
-constexpr Slot EndMark = SlotOf("\x1A");
+constexpr Slot EndMark = MakeSlot("\x1A");
 
-// Bytes in text[0, size) that continue a UTF-8 sequence, eight at a time.
-std::size_t ContinuationBytes(const char *text, std::size_t size) {
-    std::size_t count = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        uint64_t word;
-        std::memcpy(&word, text + at, 8);
-        count += static_cast<std::size_t>(__builtin_popcountll(word & ~(word << 1) & 0x8080808080808080u));
-    }
-    for (; at < size; ++at) {
-        count += (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-    }
-    return count;
-}
+// Room for a line of MaxLineLength characters of two bytes each, and a whole slot behind it.
+using LineText = std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)>;
 
 // Joins pieces into lines of at most MaxLineLength characters, breaking only
 // between pieces, and hands each finished line to the sink. The line is kept
-// on the stack. Its characters are counted only once its bytes could be too
-// many, as a character takes at least one byte.
+// in text, on the caller's stack, apart from the count of its bytes and
+// characters, which thus stay in registers; its characters are summed from the
+// pieces' slots.
 class LineBuffer {
 public:
-    explicit LineBuffer(const LineSink &sink) : sink_(sink) {}
+    LineBuffer(const LineSink &sink, LineText &text) : sink_(sink), text_(text.data()) {}
 
     // Appends piece to the line, or finishes the line first when piece would
     // make it too long; EndMark finishes it, also when it is empty.
     void AddPiece(std::string_view piece) {
-        if (piece.data() == EndMark.text.data()) {
+        if (piece.data() == EndMark.text.data()) [[unlikely]] {
             Flush();
             return;
         }
-        if (characters_ >= 0 || size_ + piece.size() > MaxLineLength) {
-            if (characters_ < 0) {
-                characters_ = static_cast<int>(size_ - ContinuationBytes(text_.data(), size_));
-            }
-            // The whole slot: its bytes behind the piece continue no sequence.
-            const int pieceCharacters = static_cast<int>(piece.size() - ContinuationBytes(piece.data(), sizeof(Slot)));
-            if (characters_ + pieceCharacters > MaxLineLength) {
-                Flush();
-            } else {
-                characters_ += pieceCharacters;
-            }
+        const Slot &slot = SlotOf(piece);
+        if (characters_ + slot.characters > MaxLineLength) [[unlikely]] {
+            Flush();
         }
-        std::memcpy(text_.data() + size_, piece.data(), sizeof(Slot));
+        std::memcpy(text_ + size_, &slot, sizeof(Slot));
         size_ += piece.size();
+        characters_ += slot.characters;
     }
 
 private:
     void Flush() {
-        sink_(std::string_view(text_.data(), size_));
+        sink_(std::string_view(text_, size_));
         size_ = 0;
-        characters_ = -1;
+        characters_ = 0;
     }
 
     const LineSink &sink_;
-    // A line of MaxLineLength characters of two bytes each, and a whole slot behind it.
-    std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)> text_;
+    char *const text_;
     std::size_t size_ = 0;
-    int characters_ = -1;  // of the line, once counted
+    int characters_ = 0;
 };
 
 // The words of a group above the units, as they stand before its scale name:
-// a value of 1 reads "ein" before "tausend" and "eine" before the larger names,
-// and a value ending in 01 ends with that word too.
-std::string_view BeforeScaleName(std::string_view words, int16_t value, int index) {
-    if (value % 100 != 1) {
+// a group whose last two digits are 01 ends with "ein" before "tausend" and
+// "eine" before the larger names; any other keeps its words.
+std::string_view BeforeScaleName(std::string_view words, const char *digits, int index) {
+    if (digits[1] != '0' || digits[2] != '1') {
         return words;
     }
-    return (index == 1 ? BeforeTausend : BeforeLargerNames)[value / 100].view();
+    return (index == 1 ? BeforeTausend : BeforeLargerNames)[digits[0] - '0'].view();
 }
 
 // The scale name that follows a group of value at index, "" for a group of 0.
@@ -291,6 +281,8 @@ std::string_view HundredsToWords(WordingState &state, int16_t value) {
 
 int16_t DigitsToValue(std::string_view digits) {
     int value = 0;
+    // Unrolled, a group of three digits takes no loop at all.
+#pragma GCC unroll 3
     for (const char c : digits) {
         value = value * 10 + (c - '0');
     }
@@ -304,7 +296,24 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     std::size_t count = 0;
     bool tooMany = false;
     bool nonZero = false;
-    for (const char c : text) {
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    // Eight characters at once while they are all digits: a byte is one when its
+    // high half is 3 and adding 6 leaves it so.
+    constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0u, Threes = 0x3030303030303030u, Sixes = 0x0606060606060606u;
+    while (end - at >= 8 && count + 8 <= MaxDigits) {
+        uint64_t eight;
+        std::memcpy(&eight, at, 8);
+        if ((eight & High) != Threes || ((eight + Sixes) & High) != Threes) {
+            break;
+        }
+        std::memcpy(first + count, at, 8);
+        count += 8;
+        nonZero |= eight != Threes;
+        at += 8;
+    }
+    for (; at != end; ++at) {
+        const char c = *at;
         if (static_cast<unsigned char>(c - '0') <= 9) {
             if (count == MaxDigits) {
                 tooMany = true;
@@ -315,7 +324,8 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
         }
     }
 
-    LineBuffer buffer(sink);
+    LineText line;
+    LineBuffer buffer(sink, line);
     if (count == 0) {
         buffer.AddPiece(NoDigit.view());
     } else if (tooMany) {
@@ -323,21 +333,22 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     } else if (!nonZero) {
         buffer.AddPiece(Zero.view());
     } else {
-        const std::size_t fill = (3 - count % 3) % 3;
-        char *const start = first - fill;
-        std::memset(start, '0', fill);
-        const int groups = static_cast<int>((count + fill) / 3);
-        for (int g = 0; g < groups; ++g) {
-            const int16_t value = DigitsToValue(std::string_view(start + 3 * g, 3));
+        const int groups = static_cast<int>((count + 2) / 3);
+        digits[0] = digits[1] = '0';  // the fill is at most two
+        const char *const start = first + count - 3 * groups;
+        for (int g = 0; g < groups - 1; ++g) {
+            const char *const group = start + 3 * g;
+            const int16_t value = DigitsToValue(std::string_view(group, 3));
             const int index = groups - 1 - g;
-            // Groups of 0 vanish, except for the units, which give an empty piece.
-            if (value == 0 && index > 0) {
+            // Groups of 0 above the units vanish with their scale name.
+            if (value == 0) {
                 continue;
             }
-            const std::string_view words = HundredsToWords(state, value);
-            buffer.AddPiece(index > 0 ? BeforeScaleName(words, value, index) : words);
+            buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), group, index));
             buffer.AddPiece(ScaleName(value, index));
         }
+        // The units have no scale name; a group of 0 there gives an empty piece.
+        buffer.AddPiece(HundredsToWords(state, DigitsToValue(std::string_view(start + 3 * (groups - 1), 3))));
     }
     buffer.AddPiece(EndMark.view());
 }

@@ -97,6 +97,30 @@ TEST(Zahlwort, EchoesEachTextBeforeItsWording) {
     EXPECT_EQ(run.out, "-5\nfünf\nzwölf 12\nzwölf\n");
 }
 
+// A short line's end and whether it is ASCII are found eight bytes at a time:
+// a Windows-1252 byte anywhere in the first 70 bytes of a line makes the line
+// Windows-1252, a byte behind its LF does not, and a line ends at its first LF.
+TEST(Zahlwort, EveryByteOfAShortLineDecidesItsEcho) {
+    std::string input, expected;
+    for (std::size_t at = 0; at < 69; ++at) {
+        std::string line(70, '.');
+        line[at] = '\xE4';
+        line.back() = '7';
+        input += line + "\n5\n";
+        std::string echo(70, '.');
+        echo.replace(at, 1, "\xC3\xA4");
+        echo.back() = '7';
+        expected += echo + "\nsieben\n5\nfünf\n";
+    }
+    for (std::size_t length = 1; length < 70; ++length) {
+        input += std::string(length, '1') + "\n\xE4\n";
+        expected += std::string(length, '1') + "\n" + Zahlwort({std::string(length, '1')}).out + "\xC3\xA4\nungültige Zahl\n";
+    }
+    const Result run = Zahlwort({"--echo"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << run.out.substr(0, 200);
+}
+
 TEST(Zahlwort, PrintsEveryLineOfALongWording) {
     const Result run = Zahlwort({"-e", std::string(60, '9')});
     int lines = 0;

@@ -181,6 +181,27 @@ TEST(NumberToWords, LinesBreakOnlyBetweenPieces) {
     EXPECT_TRUE(joined.ends_with(" einhundertelftausend einhundertelf")) << joined;
 }
 
+// Digits are read eight characters at a time while all eight are digits: a mark
+// in any place of such a run, also one that looks almost like a digit (its high
+// half 3, or just below '0', or a byte that carries when 6 is added), counts for nothing.
+TEST(NumberToWords, AMarkAnywhereInARunOfDigitsCountsForNothing) {
+    const std::string digits = "123456789012345678";
+    const Lines expected = Convert(digits);
+    for (const char mark : {'/', ':', ';', '?', '.', ' ', '\x80', '\xB9', '\xF9', '\xFF'}) {
+        for (std::size_t at = 0; at <= digits.size(); ++at) {
+            std::string text = digits;
+            text.insert(at, 1, mark);
+            EXPECT_EQ(Convert(text), expected) << "mark " << int(static_cast<unsigned char>(mark)) << " at " << at;
+        }
+    }
+    // Runs of eight up to the limit: 60 digits are worded, a 61st after marks is too many.
+    const std::string sixty = std::string(56, '1') + "'" + "2345";
+    EXPECT_EQ(Convert(sixty), Convert(std::string(56, '1') + "2345"));
+    EXPECT_EQ(Convert(sixty + "'6"), Lines{"zu große Zahl"});
+    EXPECT_EQ(Convert(std::string(59, '0') + "'" + std::string(8, '0')), Lines{"zu große Zahl"});
+    EXPECT_EQ(Convert(std::string(16, '0') + "'0"), Lines{"null"});
+}
+
 TEST(NumberToWords, SetsGroupWordedOnlyWhenItWordsGroups) {
     for (const std::string &text : {std::string("abc"), std::string("0"), std::string("00"), std::string(60, '0'),
                                     std::string(61, '1')}) {
