@@ -1,5 +1,5 @@
 // The words are cut into their parts (units, teens, tens, "und", "hundert",
-// scale names) by the longest part that fits, then read group by group from
+// scale names), the longest part first, then read group by group from
 // the largest scale down, each group as [unit] hundert [und] [units und] tens.
 #include "words_to_number.h"
 
@@ -89,19 +89,31 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
     return 0;
 }
 
-// Cuts a word (the text between separators) into parts; false when some of it is no part.
+// Cuts a word (the text between separators) into parts; false when some of it
+// is no part. The longest part that leaves a rest that can be cut is taken, so
+// that "milliardeneun" reads "milliarde" "neun".
 bool CutWord(std::string_view word, std::vector<Part> &parts) {
     const std::string folded = Folded(word);
-    std::size_t at = 0;
-    while (at < folded.size()) {
+    // cuttable[at]: the text from at on can be cut into parts.
+    std::vector<bool> cuttable(folded.size() + 1, false);
+    cuttable[folded.size()] = true;
+    for (std::size_t at = folded.size(); at-- > 0;) {
+        for (const Entry &entry : Vocabulary()) {
+            if (folded.compare(at, entry.folded.size(), entry.folded) == 0 && cuttable[at + entry.folded.size()]) {
+                cuttable[at] = true;
+                break;
+            }
+        }
+    }
+    if (!cuttable[0]) return false;
+    for (std::size_t at = 0; at < folded.size();) {
         const Entry *longest = nullptr;
         for (const Entry &entry : Vocabulary()) {
-            if (folded.compare(at, entry.folded.size(), entry.folded) == 0 &&
+            if (folded.compare(at, entry.folded.size(), entry.folded) == 0 && cuttable[at + entry.folded.size()] &&
                 (longest == nullptr || entry.folded.size() > longest->folded.size())) {
                 longest = &entry;
             }
         }
-        if (longest == nullptr) return false;
         parts.push_back(longest->part);
         at += longest->folded.size();
     }
