@@ -74,9 +74,17 @@ std::vector<Entry> MakeVocabulary() {
     return entries;
 }
 
-const std::vector<Entry> &Vocabulary() {
-    static const std::vector<Entry> vocabulary = MakeVocabulary();
-    return vocabulary;
+// The parts by the first byte of their folded text, so that a word is matched
+// only against the few parts that can start where it stands.
+const std::vector<Entry> &PartsStartingWith(char first) {
+    static const std::array<std::vector<Entry>, 256> byFirst = [] {
+        std::array<std::vector<Entry>, 256> made;
+        for (Entry &entry : MakeVocabulary()) {
+            made[static_cast<unsigned char>(entry.folded[0])].push_back(std::move(entry));
+        }
+        return made;
+    }();
+    return byFirst[static_cast<unsigned char>(first)];
 }
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
@@ -98,7 +106,7 @@ bool CutWord(std::string_view word, std::vector<Part> &parts) {
     std::vector<bool> cuttable(folded.size() + 1, false);
     cuttable[folded.size()] = true;
     for (std::size_t at = folded.size(); at-- > 0;) {
-        for (const Entry &entry : Vocabulary()) {
+        for (const Entry &entry : PartsStartingWith(folded[at])) {
             if (folded.compare(at, entry.folded.size(), entry.folded) == 0 && cuttable[at + entry.folded.size()]) {
                 cuttable[at] = true;
                 break;
@@ -108,7 +116,7 @@ bool CutWord(std::string_view word, std::vector<Part> &parts) {
     if (!cuttable[0]) return false;
     for (std::size_t at = 0; at < folded.size();) {
         const Entry *longest = nullptr;
-        for (const Entry &entry : Vocabulary()) {
+        for (const Entry &entry : PartsStartingWith(folded[at])) {
             if (folded.compare(at, entry.folded.size(), entry.folded) == 0 && cuttable[at + entry.folded.size()] &&
                 (longest == nullptr || entry.folded.size() > longest->folded.size())) {
                 longest = &entry;
