@@ -13,14 +13,22 @@
 #include <string_view>
 #include <vector>
 
+#include "amount.h"
+#include "dictionary.h"
 #include "number_words.h"
+#include "ordinal.h"
 #include "random_number.h"
+#include "swiss.h"
 #include "text_input.h"
+#include "words_to_number.h"
 
 namespace cli {
 namespace {
 
 constexpr const char *Version = "zahlwort 1.0";
+
+// Exit status when --zahl read a text that was no number in words.
+constexpr int ExitInvalidWords = 1;
 
 constexpr const char *Usage =
     "Aufruf: zahlwort [OPTION]... [TEXT]...\n"
@@ -32,11 +40,30 @@ constexpr const char *Usage =
     "der Wortschreibweise wird als eigene Zeile ausgegeben, in UTF-8.\n"
     "\n"
     "  -e, --echo         jeden Text vor seiner Wortschreibweise ausgeben\n"
+    "      --rechtschreibung\n"
+    "                     wie im Wörterbuch schreiben, als eine Zeile: unter\n"
+    "                     einer Million ein Wort, „Million“ und die größeren\n"
+    "                     Namen als eigene Wörter\n"
+    "      --betrag       den Text als Geldbetrag schreiben („1.234,56“ ergibt\n"
+    "                     „eintausendzweihundertvierunddreißig Euro und\n"
+    "                     sechsundfünfzig Cent“)\n"
+    "      --waehrung=EUR|CHF\n"
+    "                     Währung von --betrag: Euro und Cent (Vorgabe) oder\n"
+    "                     Franken und Rappen\n"
+    "      --ordnungszahl\n"
+    "                     die Ordnungszahl schreiben (1 ergibt „erste“)\n"
+    "      --schweiz      Schweizer Rechtschreibung: „ss“ statt „ß“\n"
+    "      --zahl         umgekehrt: jeden Text, eine ganze Zahl in Worten, in\n"
+    "                     Ziffern schreiben; was keine ist, ergibt die Zeile\n"
+    "                     „ungültige Zahl in Worten: “ und den Grund\n"
     "  -r, --random=N     N Zufallszahlen zum Üben ausgeben (nach jedem Start\n"
     "                     dieselbe Folge)\n"
     "  -h, --help         diese Hilfe anzeigen und beenden\n"
     "  -V, --version      Versionsangabe anzeigen und beenden\n"
     "  --                 alles Weitere als TEXT lesen (zahlwort -- -5)\n"
+    "\n"
+    "Die Wahlen --rechtschreibung, --betrag, --ordnungszahl und --zahl geben je Text\n"
+    "genau eine Zeile aus; --schweiz geht mit jeder von ihnen.\n"
     "\n"
     "Eingaben, die kein gültiges UTF-8 sind, werden als Windows-1252 gelesen:\n"
     "eine Zeile bis 1 MB als Ganzes, eine längere in Blöcken von je 1 MB.\n"
@@ -44,9 +71,11 @@ constexpr const char *Usage =
     "Beispiele:\n"
     "  zahlwort \"12'003'123'011\"\n"
     "  zahlwort --echo < zahlen.txt > woerter.txt\n"
+    "  zahlwort --betrag --waehrung=CHF --schweiz \"1'000.50\"\n"
+    "  zahlwort --zahl \"zweihundertdreiundvierzig\"\n"
     "\n"
-    "Rückgabewert: 0 bei Erfolg, 1 bei einem Lese- oder Schreibfehler,\n"
-    "2 bei falschem Aufruf.\n";
+    "Rückgabewert: 0 bei Erfolg, 1 bei einem Lese- oder Schreibfehler oder\n"
+    "wenn mit --zahl ein Text keine Zahl in Worten war, 2 bei falschem Aufruf.\n";
 
 // Thrown when the output cannot be written; a closed pipe ends the filter quietly.
 struct WriteFailed {
@@ -158,9 +187,27 @@ constexpr std::size_t WholeLine = std::size_t{1} << 20;
 // How much the filter asks of its input at once.
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
+// What the texts are converted to.
+enum class Mode { Window, Dictionary, Amount, Ordinal, Number };
+
+struct Wording {
+    Mode mode = Mode::Window;
+    number::Currency currency = number::Currency::Euro;
+    number::Spelling spelling = number::Spelling::Standard;
+};
+
+// Of a line longer than WholeLine, the amount and number modes keep its text,
+// runs of blanks as one, up to this size; a number or amount in words is far shorter.
+constexpr std::size_t LongTextKept = std::size_t{1} << 16;
+
 class Converter {
 public:
-    Converter(Output &output, bool echo) : output_(output), echo_(echo) { digits_.reserve(number::MaxDigits + 1); }
+    Converter(Output &output, bool echo, Wording wording = {}) : output_(output), echo_(echo), wording_(wording) {
+        digits_.reserve(number::MaxDigits + 1);
+    }
+
+    // True when a text was read with --zahl that was no number in words.
+    bool HadInvalidWords() const { return invalidWords_; }
 
     // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
     void Convert(std::string_view bytes, bool ascii = false) {
@@ -177,6 +224,10 @@ public:
         if (echo_) {
             output_.Text(IsValidUtf8(bytes) ? std::string_view(bytes) : Windows1252ToUtf8(bytes));
         }
+        if (KeepsText()) {
+            KeepText(IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes));
+            return;
+        }
         for (const char c : bytes) {
             if (c >= '0' && c <= '9' && digits_.size() <= number::MaxDigits) {
                 digits_ += c;
@@ -189,6 +240,18 @@ public:
         AddBlock(bytes);
         if (echo_) {
             output_.Text("\n");
+        }
+        if (KeepsText()) {
+            if (longText_.size() <= LongTextKept) {
+                Words(longText_);
+            } else if (wording_.mode == Mode::Amount) {
+                output_.Line("ungültiger Betrag");
+            } else {
+                output_.Line("ungültige Zahl in Worten: zu langer Text");
+                invalidWords_ = true;
+            }
+            longText_.clear();
+            return;
         }
         Words(digits_);
         digits_.clear();
@@ -203,11 +266,54 @@ private:
     }
 
     void Words(std::string_view text) {
-        number::NumberToWords(state_, text, [this](std::string_view line) { output_.Line(line); });
+        const number::Spelling spelling = wording_.spelling;
+        switch (wording_.mode) {
+        case Mode::Window:
+            if (spelling == number::Spelling::Swiss) {
+                number::SwissNumberToWords(text, [this](std::string_view line) { output_.Line(line); });
+            } else {
+                number::NumberToWords(state_, text, [this](std::string_view line) { output_.Line(line); });
+            }
+            break;
+        case Mode::Dictionary:
+            output_.Line(number::DictionaryWords(text, spelling));
+            break;
+        case Mode::Amount:
+            output_.Line(number::AmountToWords(text, wording_.currency, spelling));
+            break;
+        case Mode::Ordinal:
+            output_.Line(number::OrdinalToWords(text, spelling));
+            break;
+        case Mode::Number: {
+            const number::WordsToNumberResult result = number::WordsToNumber(text);
+            if (result.valid) {
+                output_.Line(result.digits);
+            } else {
+                output_.Line(number::Spelled("ungültige Zahl in Worten: " + result.reason, spelling));
+                invalidWords_ = true;
+            }
+            break;
+        }
+        }
+    }
+
+    // Amounts and numbers in words are read from the whole text, not its digits only.
+    bool KeepsText() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
+
+    // Appends a block of a long line to longText_, runs of blanks as one, until it is too long to be kept.
+    void KeepText(std::string_view text) {
+        for (const char c : text) {
+            if (longText_.size() > LongTextKept) return;
+            if (c == ' ' && !longText_.empty() && longText_.back() == ' ') continue;
+            longText_ += c;
+        }
     }
 
     Output &output_;
     bool echo_;
+    Wording wording_;
+    bool invalidWords_ = false;
+    std::string longText_;  // of a long line, with --betrag or --zahl
     number::WordingState state_;
     std::string digits_;  // of a long line: the first MaxDigits + 1 at most
 };
@@ -359,6 +465,9 @@ struct Command {
     bool help = false;
     bool version = false;
     unsigned long long randomCount = 0;
+    Wording wording;
+    const char *modeOption = nullptr;  // the option that chose the mode, as written
+    bool currencyGiven = false;
     std::vector<const char *> texts;
 };
 
@@ -373,7 +482,28 @@ constexpr LongOption LongOptions[] = {
     {"random", 'r', true},
     {"help", 'h', false},
     {"version", 'V', false},
+    // The modes have long names only; their keys are no short options.
+    {"rechtschreibung", 'D', false},
+    {"betrag", 'B', false},
+    {"waehrung", 'W', true},
+    {"ordnungszahl", 'O', false},
+    {"schweiz", 'S', false},
+    {"zahl", 'Z', false},
 };
+
+// The mode that a mode option's key chooses.
+Mode ModeOf(char key) {
+    switch (key) {
+    case 'D':
+        return Mode::Dictionary;
+    case 'B':
+        return Mode::Amount;
+    case 'O':
+        return Mode::Ordinal;
+    default:
+        return Mode::Number;
+    }
+}
 
 // The long option called name, or the one it is the unique start of.
 const LongOption *FindLongOption(std::string_view name) {
@@ -407,8 +537,33 @@ std::string CharacterAt(std::string_view bytes, std::size_t at) {
 // and "--" ends them. A wrong option is named as it was written, in whole
 // characters. Returns the message for a wrong call, empty when the call is right.
 std::string ParseCommandLine(int argc, char **argv, Command &command) {
+    const char *optionText = nullptr;  // the long option being read, as written
     const auto use = [&](char key, const char *argument) -> std::string {
         switch (key) {
+        case 'D':
+        case 'B':
+        case 'O':
+        case 'Z':
+            if (command.modeOption != nullptr && ModeOf(key) != command.wording.mode) {
+                return "zahlwort: „" + Shown(command.modeOption) + "“ und „" + Shown(optionText) +
+                       "“ schließen einander aus\n";
+            }
+            command.wording.mode = ModeOf(key);
+            command.modeOption = optionText;
+            break;
+        case 'W':
+            if (std::string_view(argument) == "EUR") {
+                command.wording.currency = number::Currency::Euro;
+            } else if (std::string_view(argument) == "CHF") {
+                command.wording.currency = number::Currency::Franken;
+            } else {
+                return "zahlwort: ungültige Währung für --waehrung: „" + Shown(argument) + "“ (EUR oder CHF)\n";
+            }
+            command.currencyGiven = true;
+            break;
+        case 'S':
+            command.wording.spelling = number::Spelling::Swiss;
+            break;
         case 'e':
             command.echo = true;
             break;
@@ -443,6 +598,7 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             const std::string_view written = arg.substr(0, equals);
             const LongOption *option = FindLongOption(written.substr(2));
             const char *argument = nullptr;
+            optionText = argv[i];
             if (option == nullptr) {
                 return "zahlwort: unbekannte Option „" + Shown(arg) + "“\n";
             }
@@ -481,6 +637,9 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             return message;  // --help and --version do no more than what they say
         }
     }
+    if (command.currencyGiven && command.wording.mode != Mode::Amount) {
+        return "zahlwort: „--waehrung“ gilt nur mit „--betrag“\n";
+    }
     return {};
 }
 
@@ -497,6 +656,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
 
     Output output(out);
     int readError = 0;
+    bool invalidWords = false;
     int status = ExitOk;
     try {
         if (command.help) {
@@ -511,7 +671,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
                     output.Line(number::MakeRandomNumber(state, generator));
                 }
             }
-            Converter converter(output, command.echo);
+            Converter converter(output, command.echo, command.wording);
             if (!command.texts.empty()) {
                 for (const char *text : command.texts) {
                     converter.Convert(text);
@@ -519,6 +679,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
             } else if (!command.random) {
                 readError = ConvertStream(in, converter, output);
             }
+            invalidWords = converter.HadInvalidWords();
         }
         output.Finish();  // what was read before a read error is written first
     } catch (const WriteFailed &failure) {
@@ -530,6 +691,9 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
     if (readError != 0) {
         std::fprintf(err, "zahlwort: Lesefehler: %s\n", Reason(readError, "Eingabe").c_str());
         status = ExitIoError;
+    }
+    if (invalidWords) {
+        status = ExitInvalidWords;
     }
     return status;
 }

@@ -9,6 +9,8 @@
 //   255 characters, so a long text with few digits lost some of them.
 #include "number_words.h"
 
+#include "scale_names.h"
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -352,5 +354,16 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     }
     buffer.AddPiece(EndMark.view());
 }
+
+namespace detail {
+
+std::string_view ScaleWord(int index, bool plural) {
+    std::string_view name = (plural ? ScalePlural : ScaleSingular)[index];
+    while (name.starts_with(' ')) name.remove_prefix(1);
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    return name;
+}
+
+}  // namespace detail
 
 }  // namespace number

@@ -1,0 +1,55 @@
+#pragma once
+// Inside the engine: what the modes beside the window's format share. A number
+// is read into its groups of three digits once, and its words are laid out
+// from the same group words and scale names as the window's format.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "number_words.h"
+
+namespace number::detail {
+
+inline constexpr int MaxGroups = MaxDigits / 3;
+
+// A number as its groups of three digits; value[0] holds the units.
+struct Groups {
+    std::array<int16_t, MaxGroups> value{};
+    int count = 0;  // groups up to the highest one that is not 0; 0 for the number 0
+
+    bool IsZero() const { return count == 0; }
+};
+
+enum class DigitCheck { Ok, NoDigit, TooMany };
+
+// Reads the digits of text as the window's format does (every other character
+// a grouping mark, leading zeros counted towards the limit of MaxDigits).
+DigitCheck ReadGroups(std::string_view text, Groups &groups);
+
+// Reads a string of at most MaxDigits decimal digits.
+Groups GroupsOfDigits(std::string_view digits);
+
+// The words of a group value from 0 to 999, as the units end a number ("eins").
+std::string_view PlainWords(int16_t value);
+
+// The words of a group value before the scale name at index >= 1: a value
+// ending in 01 ends with "ein" before "tausend" and "eine" before the larger names.
+std::string BeforeScale(int16_t value, int index);
+
+// How a number's units read when they end in 01.
+enum class FinalOne { Eins, Ein };
+
+// Appends the groups from the highest down to index lowest in the dictionary
+// layout: the part below one million as one word, each larger name a word of
+// its own, one blank between words. Appends nothing for groups that are all 0.
+void AppendDictionary(std::string &out, const Groups &groups, int lowest, FinalOne one = FinalOne::Eins);
+
+// The part below one million as one word ("" when it is 0).
+std::string BelowMillion(const Groups &groups, FinalOne one = FinalOne::Eins);
+
+// Appends word to out, with a blank before it unless out is empty.
+void AppendWord(std::string &out, std::string_view word);
+
+}  // namespace number::detail

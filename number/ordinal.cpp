@@ -1,0 +1,69 @@
+#include "ordinal.h"
+
+#include "mode_words.h"
+#include "scale_names.h"
+
+namespace number {
+namespace {
+
+// The cardinal word with the ending that the last two digits ask for.
+std::string WithEnding(std::string word, int lastTwo) {
+    const auto replaceEnd = [&word](std::string_view end, std::string_view by) {
+        word.replace(word.size() - end.size(), end.size(), by);
+    };
+    switch (lastTwo) {
+    case 1:
+        replaceEnd("eins", "erste");
+        break;
+    case 3:
+        replaceEnd("drei", "dritte");
+        break;
+    case 7:
+        replaceEnd("sieben", "siebte");
+        break;
+    case 8:
+        word += "e";
+        break;
+    default:
+        word += lastTwo >= 2 && lastTwo <= 19 ? "te" : "ste";
+        break;
+    }
+    return word;
+}
+
+// A scale name with nothing after it, joined to its multiplier in lower case:
+// "einmillionste", "zweimilliardste".
+std::string ScaleOrdinal(int16_t value, int index) {
+    std::string name(detail::ScaleWord(index, false));
+    name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    if (name.back() == 'e') name.pop_back();
+    return detail::BeforeScale(value, 1) + name + "ste";
+}
+
+}  // namespace
+
+std::string OrdinalToWords(std::string_view text, Spelling spelling) {
+    detail::Groups groups;
+    switch (detail::ReadGroups(text, groups)) {
+    case detail::DigitCheck::NoDigit:
+        return "ungültige Zahl";
+    case detail::DigitCheck::TooMany:
+        return Spelled("zu große Zahl", spelling);
+    case detail::DigitCheck::Ok:
+        break;
+    }
+    if (groups.IsZero()) return "nullte";
+    int lowest = 0;
+    while (groups.value[lowest] == 0) ++lowest;
+    std::string words;
+    if (lowest <= 1) {
+        detail::AppendDictionary(words, groups, 2);
+        detail::AppendWord(words, WithEnding(detail::BelowMillion(groups), groups.value[0] % 100));
+    } else {
+        detail::AppendDictionary(words, groups, lowest + 1);
+        detail::AppendWord(words, ScaleOrdinal(groups.value[lowest], lowest));
+    }
+    return Spelled(words, spelling);
+}
+
+}  // namespace number

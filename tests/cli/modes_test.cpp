@@ -1,0 +1,158 @@
+// The modes of the zahlwort filter, run as the built binary with arguments and
+// standard input: one line per text, the options read alike, --zahl's status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string &name) {
+    std::string text;
+    const int fd = open(name.c_str(), O_RDONLY);
+    std::array<char, 65536> chunk;
+    ssize_t n;
+    while ((n = read(fd, chunk.data(), chunk.size())) > 0) text.append(chunk.data(), n);
+    close(fd);
+    return text;
+}
+
+std::string TempFile(const std::string &content) {
+    char name[] = "/tmp/zahlwort_modes_XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    close(fd);
+    return name;
+}
+
+Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
+    const std::string inName = TempFile(input), outName = TempFile(""), errName = TempFile("");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inName.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_TRUNC, 0);
+    args.insert(args.begin(), ZAHLWORT);
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    EXPECT_EQ(posix_spawn(&pid, ZAHLWORT, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status;
+    waitpid(pid, &status, 0);
+    Result run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadFile(outName);
+    run.err = ReadFile(errName);
+    for (const auto &name : {inName, outName, errName}) unlink(name.c_str());
+    return run;
+}
+
+struct ModeCase {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+};
+
+class ModesTest : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModesTest, PrintsOneLinePerText) {
+    const Result run = Zahlwort(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModesTest,
+    testing::ValuesIn(std::vector<ModeCase>{
+        {{"--rechtschreibung", "12003123011", "1000"},
+         "",
+         "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf\neintausend\n"},
+        {{"--betrag"}, "1.234,56\r\n0,99\n-5\n", "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\nnull Euro und neunundneunzig Cent\nungültiger Betrag\n"},
+        {{"--betrag", "--waehrung=CHF", "1'000'000.00", "0,05"}, "", "eine Million Franken\nnull Franken und fünf Rappen\n"},
+        {{"--betrag", "--waehrung", "EUR", "1,01"}, "", "ein Euro und ein Cent\n"},
+        {{"--schweiz", "--betrag", "--waehrung=CHF", "30.30"}, "", "dreissig Franken und dreissig Rappen\n"},
+        {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neine Million erste\nnullte\n"},
+        {{"--schweiz", "30", "1000"}, "", "dreissig\neintausend \n"},
+        {{"--schweiz", "--ordnungszahl", "30"}, "", "dreissigste\n"},
+        {{"--zahl"}, "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\nHundertundeins\n", "12003123011\n101\n"},
+        {{"--echo", "--betrag", "12,-"}, "", "12,-\nzwölf Euro\n"},
+        {{"--bet", "--waeh=CHF", "--schw", "1,01"}, "", "ein Franken und ein Rappen\n"},
+    }));
+
+TEST(Modes, ALongWordingStaysOneLine) {
+    const Result run = Zahlwort({"--rechtschreibung"}, std::string(60, '9') + "\nabc\n");
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+    EXPECT_TRUE(run.out.starts_with("neunhundertneunundneunzig Nonilliarden ")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(" neunhundertneunundneunzigtausendneunhundertneunundneunzig\nungültige Zahl\n"));
+}
+
+// A text that is no number in words is named in its line; the status says so after all lines.
+TEST(Modes, ZahlNamesEachFaultAndEndsWithStatus1AfterAllLines) {
+    const Result run = Zahlwort({"--zahl"}, "zwanzigeins\nzwei\n\ntausend tausend\ndrei\n");
+    EXPECT_EQ(run.out,
+              "ungültige Zahl in Worten: „eins“ darf nicht auf „zwanzig“ folgen\n2\n"
+              "ungültige Zahl in Worten: leere Zeile\n"
+              "ungültige Zahl in Worten: „tausend“ steht zweimal\n3\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Zahlwort({"--zahl", "--schweiz", "dreißig eins"}).out,
+              "ungültige Zahl in Worten: „eins“ darf nicht auf „dreissig“ folgen\n");
+    EXPECT_EQ(Zahlwort({"--zahl", "zwei", "drei"}).status, 0);
+}
+
+// Beyond a megabyte a line is read in blocks; amounts and words still read from the whole text.
+TEST(Modes, ALineLongerThanAMegabyteIsReadWhole) {
+    const std::string blanks(3u << 20, ' ');
+    EXPECT_EQ(Zahlwort({"--zahl"}, "zwei" + blanks + "Millionen" + blanks + "eins\n").out, "2000001\n");
+    EXPECT_EQ(Zahlwort({"--betrag"}, "1" + blanks + "234," + blanks + "5\n").out,
+              "eintausendzweihundertvierunddreißig Euro und fünfzig Cent\n");
+    EXPECT_EQ(Zahlwort({"--ordnungszahl"}, "1" + blanks + "000\n").out, "eintausendste\n");
+    const Result tooLong = Zahlwort({"--zahl"}, std::string(3u << 20, 'x') + "\n");
+    EXPECT_EQ(tooLong.out, "ungültige Zahl in Worten: zu langer Text\n");
+    EXPECT_EQ(tooLong.status, 1);
+}
+
+TEST(Modes, WrongCombinationsExitWithStatus2) {
+    for (const auto &[args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--betrag", "--zahl"}, "„--betrag“ und „--zahl“ schließen einander aus"},
+             {{"--rechtschreibung", "--ord"}, "„--rechtschreibung“ und „--ord“ schließen einander aus"},
+             {{"--waehrung=CHF", "5"}, "„--waehrung“ gilt nur mit „--betrag“"},
+             {{"--betrag", "--waehrung=USD"}, "ungültige Währung für --waehrung: „USD“ (EUR oder CHF)"},
+             {{"--betrag", "--waehrung"}, "Option „--waehrung“ braucht ein Argument"},
+             {{"--zahl=1"}, "Option „--zahl“ erlaubt kein Argument"},
+             {{"--r"}, "unbekannte Option „--r“"},
+         }) {
+        const Result run = Zahlwort(args);
+        EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n") << args[0];
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Modes, HelpListsEveryModeInGerman) {
+    const std::string help = Zahlwort({"--help"}).out;
+    for (const char *option : {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

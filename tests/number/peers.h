@@ -1,0 +1,55 @@
+#pragma once
+// The two peers the modes are compared with: ICU's German spell-out and
+// libnumbertext's German rules.
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <Numbertext.hxx>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace peers {
+
+// ICU's %spellout-numbering for German, its soft hyphens removed.
+class Icu {
+public:
+    Icu() : format_(icu::URBNF_SPELLOUT, icu::Locale("de"), status_) {}
+
+    bool Ready() const { return U_SUCCESS(status_); }
+
+    std::string Numbering(int64_t value) {
+        icu::UnicodeString words;
+        format_.format(value, words);
+        words.findAndReplace(icu::UnicodeString(static_cast<UChar>(0xAD)), icu::UnicodeString());
+        std::string text;
+        return words.toUTF8String(text);
+    }
+
+private:
+    UErrorCode status_ = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat format_;
+};
+
+// libnumbertext with its German rules; the text asked for is "PREFIX NUMBER".
+class Numbertext {
+public:
+    Numbertext() { text_.set_prefix(NUMBERTEXT_DATA "/"); }
+
+    std::string Words(const std::string &prefix, const std::string &number) {
+        std::string text = prefix.empty() ? number : prefix + " " + number;
+        if (!text_.numbertext(text, "de")) return {};
+        return text;
+    }
+
+private:
+    ::Numbertext text_;
+};
+
+// libnumbertext words numbers below 10^24 only.
+inline constexpr int NumbertextDigits = 24;
+
+}  // namespace peers
