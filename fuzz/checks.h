@@ -86,6 +86,14 @@ BELVRANO_FUZZ_HARNESS inline int CodePoints(std::string_view utf8) {
     return count;
 }
 
+// Gives a stream a buffer of its own: the C library would allocate one of 8 KB on the first
+// read or write, which costs more than a short run itself. A small buffer also makes a stream
+// fill it and go on many times within a few hundred bytes, as a larger one does on a large file.
+template <std::size_t Size>
+inline void UseBuffer(std::FILE *file, char (&buffer)[Size]) {
+    Require(std::setvbuf(file, buffer, _IOFBF, Size) == 0, "setvbuf");
+}
+
 // A write-only stream into a string that fails like a full disk once it holds limit bytes.
 class MemoryOutput {
 public:
@@ -93,6 +101,7 @@ public:
         static const cookie_io_functions_t functions = {nullptr, &MemoryOutput::Write, nullptr, nullptr};
         file_ = fopencookie(this, "w", functions);
         Require(file_ != nullptr, "fopencookie");
+        UseBuffer(file_, buffer_);
     }
     ~MemoryOutput() {
         if (file_ != nullptr) {
@@ -128,6 +137,7 @@ private:
 
     std::size_t limit_;
     std::string text_;
+    char buffer_[256];
     std::FILE *file_ = nullptr;
 };
 

@@ -16,7 +16,9 @@
 namespace {
 
 constexpr std::size_t kMaxArguments = 8;
-constexpr std::size_t kOutputRoom = 16 * 1024;
+// Room for the help text (about 1 KB) and a few lines more: the output's buffer is smaller, so
+// it fills up part way through a run of lines, and a larger room adds nothing but lines to write.
+constexpr std::size_t kOutputRoom = 2 * 1024;
 const std::string_view kMoreInfo = "Weitere Informationen mit „zahlwort --help“.\n";
 
 struct Run {
@@ -35,6 +37,8 @@ Run RunFilter(std::vector<std::string> arguments) {
     static char input[] = "1'000\r\n-5\n\xe4" "12";
     std::FILE *in = fmemopen(input, sizeof input - 1, "r");
     fuzz::Require(in != nullptr, "fmemopen");
+    char inBuffer[64];
+    fuzz::UseBuffer(in, inBuffer);
     fuzz::MemoryOutput out(kOutputRoom);
     fuzz::MemoryOutput err;
     Run run;

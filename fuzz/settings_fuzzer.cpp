@@ -5,13 +5,13 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "checks.h"
 #include "clipboard/settings.h"
@@ -19,10 +19,17 @@
 
 namespace {
 
-// Hands out at most step bytes per read; once failAt bytes were read, a read fails.
+// Hands out at most step bytes per read; once failAt bytes were read, a read fails. One device
+// serves every run (a QIODevice is costly to make), opened anew on each run's bytes.
 class ChoppedDevice : public QIODevice {
 public:
-    ChoppedDevice(const QByteArray &bytes, qint64 step, qint64 failAt) : bytes_(bytes), step_(step), failAt_(failAt) {
+    void Reset(const char *bytes, qint64 size, qint64 step, qint64 failAt) {
+        close();
+        bytes_ = bytes;
+        size_ = size;
+        step_ = step;
+        failAt_ = failAt;
+        at_ = 0;
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
@@ -32,71 +39,90 @@ protected:
         if (failAt_ >= 0 && at_ >= failAt_) {
             return -1;
         }
-        const qint64 n = std::min({maxSize, step_, static_cast<qint64>(bytes_.size()) - at_});
-        std::memcpy(data, bytes_.constData() + at_, static_cast<std::size_t>(n));
+        const qint64 n = std::min({maxSize, step_, size_ - at_});
+        std::memcpy(data, bytes_ + at_, static_cast<std::size_t>(n));
         at_ += n;
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    const QByteArray &bytes_;
-    qint64 step_;
-    qint64 failAt_;
+    const char *bytes_ = nullptr;
+    qint64 size_ = 0;
+    qint64 step_ = 1;
+    qint64 failAt_ = -1;
     qint64 at_ = 0;
 };
 
-QString AsciiUpper(QString text) {
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z') {
-            c = QChar(c.unicode() - 32);
+// The model reads characters as they are (a QString's UTF-16 units or Windows-1252 bytes):
+// it only looks at ASCII, and Windows-1252 gives an ASCII character for an ASCII byte only.
+template <class Char>
+BELVRANO_FUZZ_HARNESS unsigned AsciiUpper(Char c) {
+    const auto u = static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(c));
+    return u >= 'a' && u <= 'z' ? u - 32 : u;
+}
+
+// True when the text, in upper case for a to z, contains the token.
+template <class Char>
+BELVRANO_FUZZ_HARNESS bool ContainsUpper(const Char *text, std::size_t size, std::string_view token) {
+    for (std::size_t at = 0; at + token.size() <= size; ++at) {
+        std::size_t k = 0;
+        while (k < token.size() && AsciiUpper(text[at + k]) == static_cast<unsigned char>(token[k])) {
+            ++k;
+        }
+        if (k == token.size()) {
+            return true;
         }
     }
-    return text;
+    return false;
 }
 
 // The value rule told from the other end: N is off; else J or Y on; else FALSE off; else TRUE or 1 on; else off.
-bool ModelFlag(const QString &line) {
-    const QString upper = AsciiUpper(line);
-    const qsizetype equals = upper.indexOf(u'=');
-    if (equals < 0) {
+template <class Char>
+BELVRANO_FUZZ_HARNESS bool ModelFlag(const Char *line, std::size_t size) {
+    const Char *equals = std::find(line, line + size, Char('='));
+    if (equals == line + size) {
         return false;
     }
-    const QString value = upper.mid(equals + 1);
-    if (value.contains(u'N')) {
+    const Char *value = equals + 1;
+    const std::size_t n = static_cast<std::size_t>(line + size - value);
+    if (ContainsUpper(value, n, "N")) {
         return false;
     }
-    if (value.contains(u'J') || value.contains(u'Y')) {
+    if (ContainsUpper(value, n, "J") || ContainsUpper(value, n, "Y")) {
         return true;
     }
-    if (value.contains(QStringLiteral("FALSE"))) {
+    if (ContainsUpper(value, n, "FALSE")) {
         return false;
     }
-    return value.contains(QStringLiteral("TRUE")) || value.contains(u'1');
+    return ContainsUpper(value, n, "TRUE") || ContainsUpper(value, n, "1");
+}
+
+BELVRANO_FUZZ_HARNESS bool ModelFlag(const QString &line) {
+    return ModelFlag(line.utf16(), static_cast<std::size_t>(line.size()));
 }
 
 // The whole file in memory: cut at Ctrl+Z, split at CR LF, CR or LF, each line cut to 255 characters.
-clipboard::SettingsFlags ModelFlags(QByteArray bytes) {
-    const qsizetype end = bytes.indexOf('\x1a');
-    if (end >= 0) {
-        bytes.truncate(end);
+BELVRANO_FUZZ_HARNESS clipboard::SettingsFlags ModelFlags(const char *bytes, std::size_t size) {
+    if (const void *ctrlZ = std::memchr(bytes, '\x1a', size)) {
+        size = static_cast<std::size_t>(static_cast<const char *>(ctrlZ) - bytes);
     }
-    const QString text = toolkit::fromCp1252(bytes);
     clipboard::SettingsFlags flags;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype stop = start;
-        while (stop < text.size() && text[stop] != u'\r' && text[stop] != u'\n') {
+    std::size_t start = 0;
+    while (start < size) {
+        std::size_t stop = start;
+        while (stop < size && bytes[stop] != '\r' && bytes[stop] != '\n') {
             ++stop;
         }
-        const QString line = text.mid(start, stop - start).left(255);
-        if (AsciiUpper(line).contains(QStringLiteral("AUTOLOAD"))) {
-            flags.AutoLoad = ModelFlag(line);
+        const char *line = bytes + start;
+        const std::size_t length = std::min<std::size_t>(stop - start, 255);
+        if (ContainsUpper(line, length, "AUTOLOAD")) {
+            flags.AutoLoad = ModelFlag(line, length);
         }
-        if (AsciiUpper(line).contains(QStringLiteral("AUTOSAVE"))) {
-            flags.AutoSave = ModelFlag(line);
+        if (ContainsUpper(line, length, "AUTOSAVE")) {
+            flags.AutoSave = ModelFlag(line, length);
         }
-        if (stop + 1 < text.size() && text[stop] == u'\r' && text[stop + 1] == u'\n') {
+        if (stop + 1 < size && bytes[stop] == '\r' && bytes[stop + 1] == '\n') {
             ++stop;
         }
         start = stop + 1;
@@ -113,25 +139,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The first byte chooses the read size, the second where a read fails (none when it is 255).
     const qint64 step = 1 + data[0] % 64 + (data[0] >= 192 ? 1 << 20 : 0);
     const qint64 failAt = data[1] == 255 ? -1 : static_cast<qint64>(data[1]) * 8;
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
+    const char *contents = reinterpret_cast<const char *>(data + 2);
+    const std::size_t length = size - 2;
+    const QByteArray bytes = QByteArray::fromRawData(contents, static_cast<qsizetype>(length));
 
-    fuzz::Require(clipboard::ReadIniFlag(QString::fromUtf8(bytes)) == ModelFlag(QString::fromUtf8(bytes)),
-                  "ReadIniFlag on a UTF-8 line");
-    fuzz::Require(clipboard::ReadIniFlag(toolkit::fromCp1252(bytes)) == ModelFlag(toolkit::fromCp1252(bytes)),
+    const QString utf8 = QString::fromUtf8(bytes);
+    fuzz::Require(clipboard::ReadIniFlag(utf8) == ModelFlag(utf8), "ReadIniFlag on a UTF-8 line");
+    fuzz::Require(clipboard::ReadIniFlag(toolkit::fromCp1252(bytes)) == ModelFlag(contents, length),
                   "ReadIniFlag on a Windows-1252 line");
 
-    ChoppedDevice device(bytes, step, failAt);
+    static ChoppedDevice device;
+    device.Reset(contents, static_cast<qint64>(length), step, failAt);
     const std::optional<clipboard::SettingsFlags> flags = clipboard::ReadSettingsFlags(device);
-    const qsizetype ctrlZ = bytes.indexOf('\x1a');
-    const bool failsFirst = failAt >= 0 && failAt <= (ctrlZ < 0 ? bytes.size() : ctrlZ);
-    if (failsFirst && ctrlZ < 0) {
+    const void *ctrlZ = std::memchr(contents, '\x1a', length);
+    const qint64 textEnd = ctrlZ == nullptr ? static_cast<qint64>(length) : static_cast<const char *>(ctrlZ) - contents;
+    const bool failsFirst = failAt >= 0 && failAt <= textEnd;
+    if (failsFirst && ctrlZ == nullptr) {
         fuzz::Require(!flags.has_value(), "a read error gives no options");
     }
     if (!failsFirst) {
         fuzz::Require(flags.has_value(), "a text ended before the read error is read");
     }
     if (flags.has_value()) {
-        const clipboard::SettingsFlags model = ModelFlags(bytes);
+        const clipboard::SettingsFlags model = ModelFlags(contents, length);
         fuzz::Require(flags->AutoLoad == model.AutoLoad, "AutoLoad as from the whole file");
         fuzz::Require(flags->AutoSave == model.AutoSave, "AutoSave as from the whole file");
     }
