@@ -78,8 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::Require(run.err.empty(), "success says nothing on standard error");
         break;
     case 1:
-        fuzz::Require(run.out.size() == kOutputRoom, "status 1 only once the output is full");
-        fuzz::Require(run.err.rfind("zahlwort: ", 0) == 0 && EndsWith(run.err, "\n"), "a write error is named");
+        // A write error, named on standard error, or a text that --zahl cannot read, told in the output.
+        if (run.out.size() == kOutputRoom) {
+            fuzz::Require(run.err.rfind("zahlwort: ", 0) == 0 && EndsWith(run.err, "\n"), "a write error is named");
+        } else {
+            fuzz::Require(run.out.find("ungültige Zahl in Worten: ") != std::string::npos,
+                          "status 1 only for a full output or a text not read back");
+            fuzz::Require(run.err.empty(), "a text not read back is told in the output only");
+        }
         break;
     case 2:
         fuzz::Require(run.out.empty(), "a wrong call writes no output");
