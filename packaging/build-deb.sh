@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-deb}
 export LC_ALL=C.UTF-8
+# The PNG icons are rendered from the SVG; a package without them would be incomplete.
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert fehlt: apt-get install librsvg2-bin" >&2; exit 1; }
 # CMake takes CXXFLAGS and LDFLAGS from the environment at its first run; CPPFLAGS
 # (the fortified functions) it does not read, so they go in with the compiler flags.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
