@@ -44,6 +44,13 @@ dpkg-deb -x "$main" "$root"
 for program in belvrano zahlwort; do
   if readelf -S "$root/usr/bin/$program" | grep -qE '\.symtab|\.debug_'; then fail "$program nicht gestrippt"; fi
 done
+# A program builds against belvrano-dev as unpacked (the .pc file finds its prefix itself) and runs.
+dpkg-deb -x "$dev" "$root/dev"
+# shellcheck disable=SC2046
+g++ -std=c++20 tests/packaging/consumer/main.cpp -o "$root/consumer" \
+  $(PKG_CONFIG_PATH=$root/dev/usr/lib/x86_64-linux-gnu/pkgconfig pkg-config --cflags --libs belvrano-number) ||
+  fail "kein Programm lässt sich gegen belvrano-dev bauen"
+[ "$("$root/consumer" 12)" = zwölf ] || fail "das Programm gegen belvrano-dev schreibt nicht zwölf"
 out=$(desktop-file-validate "$root/usr/share/applications/org.belvrano.Belvrano.desktop" 2>&1)
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml" ||
