@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcessEnvironment>
 
 #include <array>
 #include <cstddef>
@@ -68,6 +69,37 @@ QString SettingsFilePath(const QString &directory) {
     for (const QString &name : names) {
         if (name.compare(kFileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
+    }
+    return {};
+}
+
+QStringList SettingsDirectories(const QString &executableDir, const QProcessEnvironment &environment) {
+    // Relative folders in the XDG variables are not valid there and are passed over.
+    const auto absolute = [](const QString &path) { return !path.isEmpty() && QDir::isAbsolutePath(path); };
+    QStringList directories{executableDir};
+    QString configHome = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (!absolute(configHome)) {
+        const QString home = environment.value(QStringLiteral("HOME"));
+        configHome = QDir(absolute(home) ? home : QDir::homePath()).filePath(QStringLiteral(".config"));
+    }
+    directories.append(QDir(configHome).filePath(QStringLiteral("belvrano")));
+    QStringList configDirs;
+    for (const QString &dir : environment.value(QStringLiteral("XDG_CONFIG_DIRS")).split(u':')) {
+        if (absolute(dir))
+            configDirs.append(dir);
+    }
+    if (configDirs.isEmpty())
+        configDirs.append(QStringLiteral("/etc/xdg"));
+    for (const QString &dir : configDirs)
+        directories.append(QDir(dir).filePath(QStringLiteral("belvrano")));
+    return directories;
+}
+
+QString FindSettingsFile(const QStringList &directories) {
+    for (const QString &directory : directories) {
+        // The first place with the file ends the search, even when the file there cannot be read.
+        if (QString fileName = SettingsFilePath(directory); !fileName.isEmpty())
+            return fileName;
     }
     return {};
 }
@@ -134,12 +166,9 @@ std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device) {
     return flags;
 }
 
-void ReadClipboardSettings(toolkit::WindowParts &parts) {
-    ReadClipboardSettings(parts, QCoreApplication::applicationDirPath());
-}
+namespace {
 
-void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory) {
-    const QString fileName = SettingsFilePath(directory);
+void ApplySettingsFile(toolkit::WindowParts &parts, const QString &fileName) {
     if (fileName.isEmpty())
         return;
     // Both options are worked out from the whole file before either is set, so a read error leaves both as they were.
@@ -154,6 +183,17 @@ void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory
         parts.AutoLoad->setChecked(*flags->AutoLoad);
     if (flags->AutoSave)
         parts.AutoSave->setChecked(*flags->AutoSave);
+}
+
+}  // namespace
+
+void ReadClipboardSettings(toolkit::WindowParts &parts) {
+    ApplySettingsFile(parts, FindSettingsFile(SettingsDirectories(QCoreApplication::applicationDirPath(),
+                                                                  QProcessEnvironment::systemEnvironment())));
+}
+
+void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory) {
+    ApplySettingsFile(parts, SettingsFilePath(directory));
 }
 
 }  // namespace clipboard

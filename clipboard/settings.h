@@ -1,6 +1,7 @@
 #pragma once
-// The settings file "ABLAGE.INI" beside the executable: lines with the keys
-// AUTOLOAD and AUTOSAVE switch the two clipboard check boxes at start-up.
+// The settings file "ABLAGE.INI": lines with the keys AUTOLOAD and AUTOSAVE
+// switch the two clipboard check boxes at start-up. It is looked for beside the
+// executable first, then in the user's and the system's configuration folders.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QIODevice;
+class QProcessEnvironment;
 
 namespace toolkit {
 struct WindowParts;
@@ -22,7 +24,7 @@ struct SettingsFlags {
     std::optional<bool> AutoSave;
 };
 
-// Applies the settings file beside the executable to AutoLoad and AutoSave; raises toolkit::Error when it cannot be read.
+// Applies the settings file that FindSettingsFile finds to AutoLoad and AutoSave; raises toolkit::Error when it cannot be read.
 void ReadClipboardSettings(toolkit::WindowParts &parts);
 
 // Applies the settings file found in the given directory to AutoLoad and AutoSave.
@@ -36,6 +38,13 @@ bool ReadIniFlag(const QString &line);
 
 // The settings file in a directory: "ABLAGE.INI", else a name that differs only in case; empty when there is none.
 QString SettingsFilePath(const QString &directory);
+
+// The folders that may hold the settings file, in the order they are searched: the executable's folder,
+// belvrano/ in $XDG_CONFIG_HOME (else ~/.config), then belvrano/ in each folder of $XDG_CONFIG_DIRS (else /etc/xdg).
+QStringList SettingsDirectories(const QString &executableDir, const QProcessEnvironment &environment);
+
+// The settings file of the first directory that has one, readable or not; empty when none has.
+QString FindSettingsFile(const QStringList &directories);
 
 // Hands each line of an open Windows-1252 text to lineRead as it is read, in buffers of a fixed size
 // (CR LF, CR or LF end a line, Ctrl+Z ends the text, a line keeps its first 255 characters); false on a read error.

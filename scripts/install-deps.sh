@@ -2,7 +2,8 @@
 # Installs the Debian packages that Belvrano needs, only those not yet installed.
 #   install-deps.sh build   what building and running the program needs
 #   install-deps.sh test    that, plus what the tests need (X server, window
-#                           manager, clipboard tool, print server)
+#                           manager, clipboard tool, print server, the checks of
+#                           the Debian package)
 set -euo pipefail
 
 build_packages=(
@@ -16,6 +17,7 @@ test_packages=(
   xvfb xauth openbox xfwm4 xfconf dbus xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
   clang-14 libclang-rt-14-dev
+  lintian desktop-file-utils appstream librsvg2-bin mandoc groff-base pkgconf
 )
 
 case "${1:-build}" in

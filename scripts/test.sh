@@ -32,6 +32,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBELVRANO_SANITIZE=ON
+# The Debian packages, as a Release build without tests: control fields, file lists,
+# lintian, desktop-file-validate and appstreamcli; an error or a warning fails.
+bash packaging/check-deb.sh build-deb
 # A short fuzz pass: each target for 30 seconds on its committed corpus; any finding fails.
 bash fuzz/run 30
 echo "Alle Tests bestanden."

@@ -1,5 +1,5 @@
-// The settings file: the value rule of one line, and reading fixture files
-// beside a stand-in for the executable.
+// The settings file: the value rule of one line, reading fixture files
+// beside a stand-in for the executable, and the places searched for the file.
 
 #include "clipboard/auto_exchange.h"
 #include "clipboard/settings.h"
@@ -9,15 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace clipboard_test;
 
@@ -269,6 +273,116 @@ TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("Kann Datei %1 nicht öffnen.").arg(fileName));
     EXPECT_EQ(boxes[0].caption, toolkit::applicationTitle());
     EXPECT_EQ(g.parts.ToClipBoardButton->toolTip(), clipboard::kCopyHintDisabled);
+}
+
+struct DirectoriesRow {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> environment;
+    QStringList directories;  // after the executable's folder
+};
+
+const DirectoriesRow kDirectoriesRows[] = {
+    {"unset", {{"HOME", "/home/anna"}}, {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
+    {"empty", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
+     {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
+    {"relative_home_ignored", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "conf"}},
+     {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
+    {"set", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/a:/b/"}},
+     {"/cfg/belvrano", "/a/belvrano", "/b/belvrano"}},
+    {"relative_and_empty_dirs_skipped", {{"HOME", "/h"}, {"XDG_CONFIG_DIRS", "rel::/a:"}},
+     {"/h/.config/belvrano", "/a/belvrano"}},
+    {"only_relative_dirs", {{"HOME", "/h"}, {"XDG_CONFIG_DIRS", "rel"}}, {"/h/.config/belvrano", "/etc/xdg/belvrano"}},
+};
+
+class SettingsDirectoriesTest : public testing::TestWithParam<DirectoriesRow> {};
+
+TEST_P(SettingsDirectoriesTest, ExecutableFolderFirstThenXdgFolders) {
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    environment.clear();
+    for (const auto &[name, value] : GetParam().environment)
+        environment.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+    EXPECT_EQ(clipboard::SettingsDirectories(QStringLiteral("/opt/bin"), environment),
+              QStringList{QStringLiteral("/opt/bin")} + GetParam().directories);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, SettingsDirectoriesTest, testing::ValuesIn(kDirectoriesRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Sets an environment variable for its lifetime, then puts back what was there.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char *name, const QString &value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~EnvironmentVariable() {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+// Three places to search, each a temporary folder that may get a settings file.
+class SettingsPlaces : public testing::Test {
+protected:
+    QString place(int i) const { return dirs_[i].path(); }
+    QStringList places() const { return {place(0), place(1), place(2)}; }
+    QString write(int i, const char *name, const QByteArray &bytes) const {
+        const QString fileName = QDir(place(i)).filePath(QString::fromUtf8(name));
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return fileName;
+    }
+
+private:
+    QTemporaryDir dirs_[3];
+};
+
+TEST_F(SettingsPlaces, FirstPlaceWithTheFileWins) {
+    EXPECT_TRUE(clipboard::FindSettingsFile(places()).isEmpty());
+    const QString last = write(2, "ABLAGE.INI", "AUTOLOAD=1\r\n");
+    EXPECT_EQ(clipboard::FindSettingsFile(places()), last);
+    // A name that differs only in case counts in every place, and an earlier place wins over it.
+    const QString middle = write(1, "ablage.ini", "AUTOLOAD=0\r\n");
+    EXPECT_EQ(clipboard::FindSettingsFile(places()), middle);
+    const QString first = write(0, "ABLAGE.INI", "");
+    EXPECT_EQ(clipboard::FindSettingsFile(places()), first);
+    EXPECT_EQ(clipboard::FindSettingsFile({QDir(place(0)).filePath(QStringLiteral("missing")), place(2)}), last);
+}
+
+TEST_F(SettingsPlaces, UnreadableFileStopsTheSearch) {
+    ASSERT_TRUE(QDir(place(1)).mkdir(QStringLiteral("ABLAGE.INI")));
+    write(2, "ABLAGE.INI", "AUTOLOAD=1\r\n");
+    EXPECT_EQ(clipboard::FindSettingsFile(places()), QDir(place(1)).filePath(QStringLiteral("ABLAGE.INI")));
+}
+
+// The program's own search: nothing beside the test executable, so the user's configuration folder decides;
+// the system folders are not reached once that has the file.
+TEST_F(SettingsPlaces, ProgramReadsFileFromConfigHome) {
+    ASSERT_TRUE(clipboard::SettingsFilePath(QCoreApplication::applicationDirPath()).isEmpty());
+    ASSERT_TRUE(QDir(place(0)).mkdir(QStringLiteral("belvrano")));
+    QFile file(QDir(place(0)).filePath(QStringLiteral("belvrano/Ablage.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("AUTOLOAD=1\r\nAUTOSAVE=0\r\n");
+    file.close();
+    ASSERT_TRUE(QDir(place(1)).mkpath(QStringLiteral("belvrano/ABLAGE.INI")));  // unreadable, never reached
+    const EnvironmentVariable home("XDG_CONFIG_HOME", place(0));
+    const EnvironmentVariable dirs("XDG_CONFIG_DIRS", place(1));
+    TestWindow w;
+    clipboard::UpdateToClipboardButton(w.parts);
+    EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
+    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.AutoSave->isChecked());
+    EXPECT_EQ(w.autoSaveClicks, 1);
 }
 
 }  // namespace

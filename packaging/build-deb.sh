@@ -1,0 +1,18 @@
+#!/bin/bash
+# Builds the Debian packages belvrano and belvrano-dev in build-deb/ (or the folder
+# given), with Debian's hardening flags, a Release build without tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-deb}
+export LC_ALL=C.UTF-8
+# The PNG icons are rendered from the SVG; a package without them would be incomplete.
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert fehlt: apt-get install librsvg2-bin" >&2; exit 1; }
+# CMake takes CXXFLAGS and LDFLAGS from the environment at its first run; CPPFLAGS
+# (the fortified functions) it does not read, so they go in with the compiler flags.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+rm -rf "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$dir" -j "${JOBS:-$(nproc)}"
+(cd "$dir" && cpack -G DEB >/dev/null)
+ls "$dir"/*.deb

@@ -1,0 +1,63 @@
+#!/bin/bash
+# Builds the Debian packages (packaging/build-deb.sh) and checks them as a user's system
+# would take them: control fields, file lists, stripped programs, lintian, and the desktop
+# entry and metainfo as installed. An error or a warning of any tool fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C.UTF-8
+dir=${1:-build-deb}
+bash packaging/build-deb.sh "$dir" >/dev/null
+main=$(ls "$dir"/belvrano_*_amd64.deb) dev=$(ls "$dir"/belvrano-dev_*_amd64.deb)
+fail() { echo "FEHLER: $*" >&2; exit 1; }
+field() { dpkg-deb -f "$1" "$2"; }
+
+[ "$(field "$main" Section)" = utils ] || fail "Section von belvrano"
+[ "$(field "$dev" Section)" = libdevel ] || fail "Section von belvrano-dev"
+for dep in fonts-liberation qt6-translations-l10n libqt6svg6 libqt6widgets6; do
+  field "$main" Depends | grep -q "\b$dep\b" || fail "belvrano hängt nicht von $dep ab"
+done
+for deb in "$main" "$dev"; do
+  field "$deb" Maintainer | grep -qv '@localhost' || fail "Kontaktadresse ohne echten Rechner"
+  [ "$(field "$deb" Description | wc -l)" -ge 3 ] || fail "$deb ohne ausführliche Beschreibung"
+done
+
+contains() {
+  local deb=$1; shift
+  local files; files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+  for path in "$@"; do
+    grep -qx "\./$path" <<<"$files" || fail "$(basename "$deb") enthält $path nicht"
+  done
+}
+contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1.gz usr/share/man/man1/zahlwort.1.gz \
+  usr/share/applications/org.belvrano.Belvrano.desktop usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg usr/share/icons/hicolor/48x48/apps/org.belvrano.Belvrano.png \
+  usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
+contains "$dev" usr/include/belvrano/number_words.h usr/lib/x86_64-linux-gnu/libbelvrano_number.a \
+  usr/lib/x86_64-linux-gnu/cmake/BelvranoNumber/BelvranoNumberConfig.cmake \
+  usr/lib/x86_64-linux-gnu/pkgconfig/belvrano-number.pc \
+  usr/share/doc/belvrano-dev/copyright usr/share/doc/belvrano-dev/changelog.Debian.gz
+if dpkg-deb -c "$dev" | awk '{print $6}' | grep -q '^\./usr/bin/'; then fail "belvrano-dev enthält Programme"; fi
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$main" "$root"
+for program in belvrano zahlwort; do
+  if readelf -S "$root/usr/bin/$program" | grep -qE '\.symtab|\.debug_'; then fail "$program nicht gestrippt"; fi
+done
+# A program builds against belvrano-dev as unpacked (the .pc file finds its prefix itself) and runs.
+dpkg-deb -x "$dev" "$root/dev"
+# shellcheck disable=SC2046
+g++ -std=c++20 tests/packaging/consumer/main.cpp -o "$root/consumer" \
+  $(PKG_CONFIG_PATH=$root/dev/usr/lib/x86_64-linux-gnu/pkgconfig pkg-config --cflags --libs belvrano-number) ||
+  fail "kein Programm lässt sich gegen belvrano-dev bauen"
+[ "$("$root/consumer" 12)" = zwölf ] || fail "das Programm gegen belvrano-dev schreibt nicht zwölf"
+out=$(desktop-file-validate "$root/usr/share/applications/org.belvrano.Belvrano.desktop" 2>&1)
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml" ||
+  fail "appstreamcli validate"
+
+# Informational tags are shown; errors and warnings fail.
+report=$(lintian --display-info "$main" "$dev" 2>&1 | grep -v '^running with root privileges' || true)
+[ -z "$report" ] || echo "$report"
+if grep -qE '^[EW]: ' <<<"$report"; then fail "lintian meldet Fehler oder Warnungen"; fi
+echo "Pakete geprüft: $(basename "$main") $(basename "$dev")"

@@ -1,0 +1,61 @@
+#!/bin/bash
+# The packages on a brand-new Debian 12, as root (not part of CI: it downloads about 300 MB):
+#   packaging/fresh-root-test.sh ROOT [DEB_DIR]
+# makes a minimal Debian 12 in ROOT (debootstrap, unless one is there), installs
+# belvrano_*.deb and belvrano-dev_*.deb from DEB_DIR (default build-deb) with apt-get,
+# and checks: `zahlwort 12` prints zwölf, `man zahlwort` renders, belvrano started from
+# its desktop entry under Xvfb shows its window (screenshot ROOT/tmp/belvrano-window.png,
+# after a conversion), and a small program builds against belvrano-dev with CMake and
+# with pkg-config.
+set -euo pipefail
+root=$1 debs=$(realpath "${2:-build-deb}")
+here=$(cd "$(dirname "$0")/.." && pwd)
+[ -f "$root/etc/debian_version" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
+mountpoint -q "$root/dev" || { mount --rbind /dev "$root/dev"; mount --make-rslave "$root/dev"; }
+mkdir -p "$root/tmp/belvrano"
+cp "$debs"/belvrano_*.deb "$debs"/belvrano-dev_*.deb "$root/tmp/belvrano/"
+cp -r "$here/tests/packaging/consumer" "$root/tmp/belvrano/"
+
+chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT'
+export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin
+cd /tmp/belvrano
+apt-get update -q >/dev/null
+apt-get install -y -q --reinstall ./belvrano_*.deb >/dev/null
+[ "$(zahlwort 12)" = zwölf ] && echo "zahlwort 12: $(zahlwort 12)"
+MANWIDTH=80 man zahlwort 2>&1 >/dev/null | { ! grep .; } && echo "man zahlwort: ohne Warnung"
+
+# Test tools only, not needed by the package.
+apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool imagemagick dex openbox >/dev/null
+export XDG_RUNTIME_DIR=$(mktemp -d)
+Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 & XPID=$!
+for i in $(seq 50); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=:77
+openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 & OBPID=$!
+for i in $(seq 100); do
+  xdotool set_num_desktops 2 2>/dev/null || true
+  xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= 2' && break; sleep 0.1
+done
+xdotool set_num_desktops 1
+dex /usr/share/applications/org.belvrano.Belvrano.desktop >/dev/null 2>&1 &
+W=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zahlen in Wortschreibweise$' | head -1)
+BPID=$(xdotool getwindowpid "$W")
+echo "Fenster $W von $(ps -o args= -p "$BPID") (aus dem Desktop-Eintrag gestartet)"
+# The About window opens at the first activation; Return on its OK button closes it.
+A=$(timeout 20 xdotool search --sync --onlyvisible --name '^Info zu Belvrano$' | head -1)
+xdotool windowactivate "$A"
+for i in $(seq 50); do [ "$(xdotool getactivewindow)" = "$A" ] && break; sleep 0.1; done
+xdotool key Return
+for i in $(seq 50); do xdotool search --onlyvisible --name '^Info zu Belvrano$' >/dev/null || break; sleep 0.1; done
+# "Umwandeln" converts the number in the field; the pointer then leaves, so no hint covers the window.
+xdotool mousemove --window "$W" 512 396 click 1 mousemove 1270 1010
+sleep 1.5
+import -window "$W" /tmp/belvrano-window.png
+identify /tmp/belvrano-window.png
+kill "$BPID" "$OBPID" "$XPID"; wait "$BPID" "$OBPID" "$XPID" 2>/dev/null || true
+
+apt-get install -y -q --reinstall ./belvrano-dev_*.deb g++ cmake ninja-build pkgconf >/dev/null
+cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consumer-build >/dev/null
+g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano-number)
+echo "CMake: $(consumer-build/consumer 12), pkg-config: $(./consumer-pc 12)"
+IN_ROOT
