@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "app/about_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
-#include "layout.h"
-#include "push_button.h"
+#include "app/layout.h"
+#include "app/push_button.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 // The About window: product name, version and a usage note, closed by its OK
 // button (also by Enter, Space, Alt+F4 or the window menu, never by Esc).
 
-#include "secondary_window.h"
+#include "app/secondary_window.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,15 +16,15 @@
 #include <utility>
 #include <vector>
 
-#include "about_box.h"
+#include "app/about_box.h"
 #include "clipboard/auto_exchange.h"
 #include "clipboard/clipboard_transfer.h"
 #include "clipboard/edit_menu.h"
 #include "documents/printing.h"
 #include "documents/text_files.h"
-#include "hilfe_box.h"
-#include "layout.h"
-#include "push_button.h"
+#include "app/hilfe_box.h"
+#include "app/layout.h"
+#include "app/push_button.h"
 #include "toolkit/error.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"

@@ -1,11 +1,11 @@
-#include "hilfe_box.h"
+#include "app/hilfe_box.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "layout.h"
-#include "push_button.h"
+#include "app/layout.h"
+#include "app/push_button.h"
 
 namespace app {
 

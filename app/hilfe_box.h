@@ -3,7 +3,7 @@
 // Only hidden between openings, so scroll position, selection and the focused
 // control stay as they were left.
 
-#include "secondary_window.h"
+#include "app/secondary_window.h"
 #include <QStringList>
 
 class QPlainTextEdit;

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "about_box.h"
-#include "form1.h"
-#include "hilfe_box.h"
+#include "app/about_box.h"
+#include "app/form1.h"
+#include "app/hilfe_box.h"
 
 int main(int argc, char **argv)
 {

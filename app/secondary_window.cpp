@@ -1,8 +1,8 @@
-#include "secondary_window.h"
+#include "app/secondary_window.h"
 
 #include <QKeyEvent>
 
-#include "layout.h"
+#include "app/layout.h"
 
 namespace app {
 

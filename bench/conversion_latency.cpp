@@ -1,7 +1,7 @@
 // conversion_latency: the real main window, offscreen, with a text area nearly
 // full (30,000 characters); converts a 60-digit number again and again and
 // prints the median time of the handler alone and with the repaint it causes.
-#include "form1.h"
+#include "app/form1.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "number_words.h"
+#include "number/number_words.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "amount.h"
-#include "dictionary.h"
-#include "ordinal.h"
-#include "swiss.h"
-#include "words_to_number.h"
+#include "number/amount.h"
+#include "number/dictionary.h"
+#include "number/ordinal.h"
+#include "number/swiss.h"
+#include "number/words_to_number.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "number_words.h"
-#include "random_number.h"
+#include "number/number_words.h"
+#include "number/random_number.h"
 
 namespace {
 

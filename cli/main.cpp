@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "zahlwort.h"
+#include "cli/zahlwort.h"
 
 int main(int argc, char **argv) {
     // A closed pipe shows up as EPIPE on writing, and the filter ends quietly.

@@ -1,4 +1,4 @@
-#include "zahlwort.h"
+#include "cli/zahlwort.h"
 
 #include <stdio_ext.h>
 #include <unistd.h>
@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "amount.h"
-#include "dictionary.h"
-#include "number_words.h"
-#include "ordinal.h"
-#include "random_number.h"
-#include "swiss.h"
-#include "text_input.h"
-#include "words_to_number.h"
+#include "number/amount.h"
+#include "number/dictionary.h"
+#include "number/number_words.h"
+#include "number/ordinal.h"
+#include "number/random_number.h"
+#include "number/swiss.h"
+#include "cli/text_input.h"
+#include "number/words_to_number.h"
 
 namespace cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "checks.h"
-#include "zahlwort.h"
+#include "cli/zahlwort.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "checks.h"
 #include "filter_stream.h"
-#include "text_input.h"
+#include "cli/text_input.h"
 #include "toolkit/cp1252.h"
 
 namespace {

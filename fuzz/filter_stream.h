@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "checks.h"
-#include "number_words.h"
-#include "text_input.h"
-#include "zahlwort.h"
+#include "number/number_words.h"
+#include "cli/text_input.h"
+#include "cli/zahlwort.h"
 
 namespace fuzz {
 

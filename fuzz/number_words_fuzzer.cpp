@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "checks.h"
-#include "number_words.h"
+#include "number/number_words.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "amount.h"
+#include "number/amount.h"
 
-#include "mode_words.h"
+#include "number/mode_words.h"
 
 namespace number {
 namespace {

@@ -1,6 +1,6 @@
-#include "dictionary.h"
+#include "number/dictionary.h"
 
-#include "mode_words.h"
+#include "number/mode_words.h"
 
 namespace number {
 

@@ -1,8 +1,8 @@
-#include "mode_words.h"
+#include "number/mode_words.h"
 
 #include <algorithm>
 
-#include "scale_names.h"
+#include "number/scale_names.h"
 
 namespace number::detail {
 

@@ -7,9 +7,9 @@
 //   looks lost in a printout or a pasted text.
 // - The whole text is converted, however long; the original took only its first
 //   255 characters, so a long text with few digits lost some of them.
-#include "number_words.h"
+#include "number/number_words.h"
 
-#include "scale_names.h"
+#include "number/scale_names.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "swiss.h"
+#include "number/swiss.h"
 
-#include "mode_words.h"
-#include "scale_names.h"
+#include "number/mode_words.h"
+#include "number/scale_names.h"
 
 namespace number {
 

@@ -1,15 +1,15 @@
 // The words are cut into their parts (units, teens, tens, "und", "hundert",
 // scale names), the longest part first, then read group by group from
 // the largest scale down, each group as [unit] hundert [und] [units und] tens.
-#include "words_to_number.h"
+#include "number/words_to_number.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "mode_words.h"
-#include "scale_names.h"
-#include "swiss.h"
+#include "number/mode_words.h"
+#include "number/scale_names.h"
+#include "number/swiss.h"
 
 namespace number {
 namespace {

@@ -1,4 +1,4 @@
-#include "error.h"
+#include "toolkit/error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

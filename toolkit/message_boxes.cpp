@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "toolkit/message_boxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "number_field.h"
+#include "toolkit/number_field.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
-#include "printer_text_device.h"
+#include "toolkit/printer_text_device.h"
 
-#include "error.h"
-#include "messages.h"
+#include "toolkit/error.h"
+#include "toolkit/messages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

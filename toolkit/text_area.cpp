@@ -1,7 +1,7 @@
-#include "text_area.h"
+#include "toolkit/text_area.h"
 
-#include "cp1252.h"
-#include "error.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/error.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "window_parts.h"
+#include "toolkit/window_parts.h"
 
 #include <QLabel>
 

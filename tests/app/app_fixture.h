@@ -11,9 +11,9 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include "about_box.h"
-#include "form1.h"
-#include "hilfe_box.h"
+#include "app/about_box.h"
+#include "app/form1.h"
+#include "app/hilfe_box.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout.h"
+#include "app/layout.h"
 #include "toolkit/text_area.h"
 
 namespace {

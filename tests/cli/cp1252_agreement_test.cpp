@@ -1,5 +1,5 @@
 // The filter's own Windows-1252 table (it links no Qt) reads every byte as Qt's codec does.
-#include "text_input.h"
+#include "cli/text_input.h"
 
 #include <QString>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 // The zahlwort filter, called in-process with streams that fail at will, and
 // the built binary with arguments, standard input and real file descriptors.
-#include "zahlwort.h"
+#include "cli/zahlwort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // conversions: the real main window, offscreen, converting N numbers (the text
 // area emptied with New every 100), then printing the peak memory before and after.
-#include "form1.h"
+#include "app/form1.h"
 #include "toolkit/number_field.h"
 #include "toolkit/window_parts.h"
 

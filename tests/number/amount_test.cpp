@@ -1,4 +1,4 @@
-#include "amount.h"
+#include "number/amount.h"
 
 #include <gtest/gtest.h>
 

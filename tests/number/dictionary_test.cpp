@@ -1,4 +1,4 @@
-#include "dictionary.h"
+#include "number/dictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ordinal.h"
+#include "number/ordinal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "random_number.h"
+#include "number/random_number.h"
 
 #include <gtest/gtest.h>
 

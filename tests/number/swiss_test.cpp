@@ -1,11 +1,11 @@
-#include "swiss.h"
+#include "number/swiss.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "number_words.h"
+#include "number/number_words.h"
 #include "sample_numbers.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "words_to_number.h"
+#include "number/words_to_number.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dictionary.h"
-#include "number_words.h"
+#include "number/dictionary.h"
+#include "number/number_words.h"
 #include "sample_numbers.h"
-#include "swiss.h"
+#include "number/swiss.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "error.h"
-#include "message_boxes.h"
+#include "toolkit/error.h"
+#include "toolkit/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

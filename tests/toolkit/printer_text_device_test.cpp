@@ -1,6 +1,6 @@
-#include "printer_text_device.h"
+#include "toolkit/printer_text_device.h"
 
-#include "error.h"
+#include "toolkit/error.h"
 
 #include <QFile>
 #include <QPageLayout>

@@ -1,5 +1,5 @@
-#include "error.h"
-#include "text_area.h"
+#include "toolkit/error.h"
+#include "toolkit/text_area.h"
 
 #include <QApplication>
 #include <QClipboard>
