@@ -1,11 +1,11 @@
 #include "app/about_box.h"
 
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <qdrawutil.h>
 
 #include "app/layout.h"
 #include "app/push_button.h"
@@ -57,8 +57,8 @@ TAboutBox::TAboutBox(QWidget *parent) : SecondaryWindow(parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info zu Belvrano"));
     // Dialog frame: title bar and window menu, no minimize or maximize button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFont(makeFont(FontName::System13));
     setFixedSize(298, 196);
 
@@ -79,9 +79,8 @@ TAboutBox::TAboutBox(QWidget *parent) : SecondaryWindow(parent)
     makeLabel("Label1", QStringLiteral("Wortschreibweise"), panel, 88, 32)->setPalette(black);
     makeLabel("Version", QStringLiteral("   Belvrano     Ver.1.0"), panel, 88, 56)->setPalette(black);
 
-    auto *comments = new QLabel(
-        QStringLiteral("Zahl eingeben oder mit \"Zufall\" erzeugen, dann \"Umwandeln\" drücken."),
-        panel);
+    auto *comments =
+        new QLabel(QStringLiteral("Zahl eingeben oder mit \"Zufall\" erzeugen, dann \"Umwandeln\" drücken."), panel);
     comments->setObjectName(QStringLiteral("Comments"));
     comments->setFont(makeFont(FontName::MsSansSerif11Bold));
     comments->setPalette(black);

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "app/about_box.h"
+#include "app/hilfe_box.h"
+#include "app/layout.h"
+#include "app/push_button.h"
 #include "clipboard/auto_exchange.h"
 #include "clipboard/clipboard_transfer.h"
 #include "clipboard/edit_menu.h"
 #include "documents/printing.h"
 #include "documents/text_files.h"
-#include "app/hilfe_box.h"
-#include "app/layout.h"
-#include "app/push_button.h"
 #include "toolkit/error.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
@@ -35,7 +35,10 @@ namespace app {
 
 namespace {
 
-QString utf8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Text colour of a label, check box or button.
 void setTextColor(QWidget *widget, const QColor &color)
@@ -105,8 +108,8 @@ TForm1::TForm1()
     setWindowTitle(QStringLiteral("Zahlen in Wortschreibweise"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/belvrano.svg")));
     // Fixed single-line border with window menu, minimize and maximize buttons.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setFont(makeFont(FontName::System13));
     parts_.Window = this;
 
@@ -149,7 +152,7 @@ void TForm1::createControls()
     parts_.AutoSave->setChecked(true);
 
     // Tab order, cyclic: the labels, panels, bevel and speed buttons take no focus.
-    QWidget *const order[] = {parts_.Memo1, parts_.AutoLoad,   parts_.AutoSave,
+    QWidget *const order[] = {parts_.Memo1,     parts_.AutoLoad,  parts_.AutoSave,
                               parts_.MaskEdit1, umwandelnButton_, buZufall_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -355,9 +358,8 @@ void TForm1::UmwandelnButtonClick()
         // The echo line: the whole text of the number field, unchanged.
         const QString text = parts_.MaskEdit1->Text();
         parts_.Memo1->AddLine(text);
-        number::NumberToWords(wording_, text.toStdString(), [this](const std::string &line) {
-            parts_.Memo1->AddLine(QString::fromStdString(line));
-        });
+        number::NumberToWords(wording_, text.toStdString(),
+                              [this](const std::string &line) { parts_.Memo1->AddLine(QString::fromStdString(line)); });
         parts_.MaskEdit1->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -365,8 +367,8 @@ void TForm1::UmwandelnButtonClick()
 void TForm1::BuZufallClick()
 {
     run([this] {
-        const std::string sample = number::MakeRandomNumber(
-            wording_, random_, [] { QCoreApplication::processEvents(); });
+        const std::string sample =
+            number::MakeRandomNumber(wording_, random_, [] { QCoreApplication::processEvents(); });
         parts_.MaskEdit1->setText(QString::fromStdString(sample));
     });
 }
@@ -385,20 +387,62 @@ void TForm1::HilfeKurzanleitungClick()
 }
 
 // Handlers of the clipboard and file rooms: one delegation each.
-void TForm1::AutoSaveClick() { run([this] { clipboard::AutoSaveClick(parts_); }); }
-void TForm1::ToClipBoardButtonClick() { run([this] { clipboard::ToClipBoardButtonClick(parts_); }); }
-void TForm1::FromClipBoardButtonClick() { run([this] { clipboard::FromClipBoardButtonClick(parts_); }); }
-void TForm1::BearbeitenClick() { run([this] { clipboard::BearbeitenClick(parts_); }); }
-void TForm1::BearbeitenAusschneidenClick() { run([this] { clipboard::BearbeitenAusschneidenClick(parts_); }); }
-void TForm1::BearbeitenKopierenClick() { run([this] { clipboard::BearbeitenKopierenClick(parts_); }); }
-void TForm1::BearbeitenEinfuegenClick() { run([this] { clipboard::BearbeitenEinfuegenClick(parts_); }); }
-void TForm1::DateiNeuClick() { run([this] { documents::DateiNeuClick(parts_); }); }
-void TForm1::LoeschenButtonClick() { run([this] { documents::LoeschenButtonClick(parts_); }); }
-void TForm1::LoadButtonClick() { run([this] { documents::LoadButtonClick(parts_, documents_); }); }
-void TForm1::SaveButtonClick() { run([this] { documents::SaveButtonClick(parts_, documents_); }); }
-void TForm1::DateiSpeichernunterClick() { run([this] { documents::DateiSpeichernunterClick(parts_, documents_); }); }
-void TForm1::DruckDialogButtonClick() { run([this] { documents::DruckDialogButtonClick(parts_, documents_); }); }
-void TForm1::DruckButtonClick() { run([this] { documents::DruckButtonClick(parts_, documents_); }); }
+void TForm1::AutoSaveClick()
+{
+    run([this] { clipboard::AutoSaveClick(parts_); });
+}
+void TForm1::ToClipBoardButtonClick()
+{
+    run([this] { clipboard::ToClipBoardButtonClick(parts_); });
+}
+void TForm1::FromClipBoardButtonClick()
+{
+    run([this] { clipboard::FromClipBoardButtonClick(parts_); });
+}
+void TForm1::BearbeitenClick()
+{
+    run([this] { clipboard::BearbeitenClick(parts_); });
+}
+void TForm1::BearbeitenAusschneidenClick()
+{
+    run([this] { clipboard::BearbeitenAusschneidenClick(parts_); });
+}
+void TForm1::BearbeitenKopierenClick()
+{
+    run([this] { clipboard::BearbeitenKopierenClick(parts_); });
+}
+void TForm1::BearbeitenEinfuegenClick()
+{
+    run([this] { clipboard::BearbeitenEinfuegenClick(parts_); });
+}
+void TForm1::DateiNeuClick()
+{
+    run([this] { documents::DateiNeuClick(parts_); });
+}
+void TForm1::LoeschenButtonClick()
+{
+    run([this] { documents::LoeschenButtonClick(parts_); });
+}
+void TForm1::LoadButtonClick()
+{
+    run([this] { documents::LoadButtonClick(parts_, documents_); });
+}
+void TForm1::SaveButtonClick()
+{
+    run([this] { documents::SaveButtonClick(parts_, documents_); });
+}
+void TForm1::DateiSpeichernunterClick()
+{
+    run([this] { documents::DateiSpeichernunterClick(parts_, documents_); });
+}
+void TForm1::DruckDialogButtonClick()
+{
+    run([this] { documents::DruckDialogButtonClick(parts_, documents_); });
+}
+void TForm1::DruckButtonClick()
+{
+    run([this] { documents::DruckButtonClick(parts_, documents_); });
+}
 
 void TForm1::HilfeInfoClick()
 {

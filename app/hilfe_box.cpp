@@ -46,9 +46,8 @@ THilfeBox::THilfeBox(QWidget *parent) : SecondaryWindow(parent)
     setObjectName(QStringLiteral("HilfeBox"));
     setWindowTitle(QStringLiteral("Kurzanleitung"));
     // Sizeable frame with window menu, minimize and maximize buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setFont(makeFont(FontName::System13));
     // Outer size 465 x 315 with a sizeable frame of 4 pixels and a title bar of 19.

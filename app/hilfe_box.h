@@ -3,8 +3,8 @@
 // Only hidden between openings, so scroll position, selection and the focused
 // control stay as they were left.
 
-#include "app/secondary_window.h"
 #include <QStringList>
+#include "app/secondary_window.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -130,10 +130,22 @@ const std::array menus{
 
 }  // namespace
 
-std::span<const ControlRow> mainWindowControls() { return controls; }
-std::span<const SpeedButtonRow> speedButtons() { return speedBar; }
-std::span<const ControlRow> speedBarLabels() { return speedBarLabelRows; }
-std::span<const MenuRow> mainMenu() { return menus; }
+std::span<const ControlRow> mainWindowControls()
+{
+    return controls;
+}
+std::span<const SpeedButtonRow> speedButtons()
+{
+    return speedBar;
+}
+std::span<const ControlRow> speedBarLabels()
+{
+    return speedBarLabelRows;
+}
+std::span<const MenuRow> mainMenu()
+{
+    return menus;
+}
 
 void BuiltControls::add(QObject *object)
 {

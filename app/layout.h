@@ -15,13 +15,13 @@ namespace app {
 
 // The fonts of the windows, by the names the layout gives them.
 enum class FontName {
-    System13,               // window font: push buttons
-    System13Bold,           // check boxes, status labels
-    System13BoldUnderlined, // the "Zwischenablage" caption
-    System12Bold,           // guide text of the help window
-    MsSansSerif11Bold,      // labels and OK button of the About window
-    CourierNew15,           // text area and number field
-    Arial21Bold,            // the "Zahl:" label
+    System13,                // window font: push buttons
+    System13Bold,            // check boxes, status labels
+    System13BoldUnderlined,  // the "Zwischenablage" caption
+    System12Bold,            // guide text of the help window
+    MsSansSerif11Bold,       // labels and OK button of the About window
+    CourierNew15,            // text area and number field
+    Arial21Bold,             // the "Zahl:" label
 };
 
 // The font of that name: pixel heights as at 96 dpi, resolved by fontconfig.
@@ -30,7 +30,15 @@ QFont makeFont(FontName name);
 // Teal, the colour of the main window's captions.
 inline const QColor Teal{0, 128, 128};
 
-enum class ControlKind { Label, Bevel, TextArea, Panel, CheckBox, NumberField, PushButton };
+enum class ControlKind {
+    Label,
+    Bevel,
+    TextArea,
+    Panel,
+    CheckBox,
+    NumberField,
+    PushButton
+};
 
 // One control of the main window; parent nullptr means the window's client area.
 struct ControlRow {

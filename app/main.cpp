@@ -15,8 +15,7 @@ int main(int argc, char **argv)
 
     // Qt's own texts (dialog and message-box buttons) in German.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_de"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTranslator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
     // Start-up order: the main window (its creation handler runs inside), then

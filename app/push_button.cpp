@@ -31,8 +31,7 @@ void PushButton::keyPressEvent(QKeyEvent *event)
 
 namespace app {
 
-GlyphButton::GlyphButton(const QIcon &icon, const QString &text, QWidget *parent)
-    : QPushButton(icon, text, parent)
+GlyphButton::GlyphButton(const QIcon &icon, const QString &text, QWidget *parent) : QPushButton(icon, text, parent)
 {
     setIconSize(QSize(16, 16));
 }

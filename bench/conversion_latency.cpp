@@ -15,23 +15,22 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::TForm1 form;
     form.show();
     QApplication::processEvents();
     toolkit::WindowParts &parts = form.parts();
-    const QString filler = QStringLiteral("12'003'123'011\r\nzwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\r\n");
+    const QString filler =
+        QStringLiteral("12'003'123'011\r\nzwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\r\n");
     std::vector<double> handler, withPaint;
     for (int round = 0; round < 200; ++round) {
         QString text;
@@ -47,7 +46,8 @@ int main(int argc, char **argv)
         form.repaint();
         withPaint.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::printf("conversion into a text area of 30,000 characters: handler %.3f ms, with repaint %.3f ms (median of %zu)\n",
-                median(handler), median(withPaint), handler.size());
+    std::printf(
+        "conversion into a text area of 30,000 characters: handler %.3f ms, with repaint %.3f ms (median of %zu)\n",
+        median(handler), median(withPaint), handler.size());
     return 0;
 }

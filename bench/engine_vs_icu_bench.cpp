@@ -42,7 +42,8 @@ std::vector<Sample> MakeSamples(int digits) {
         const int n = digits == Mixed ? 1 + static_cast<int>(draw(18)) : digits;
         Sample s;
         s.text += static_cast<char>('1' + draw(9));
-        for (int d = 1; d < n; ++d) s.text += static_cast<char>('0' + draw(10));
+        for (int d = 1; d < n; ++d)
+            s.text += static_cast<char>('0' + draw(10));
         s.value = n <= 18 ? std::stoll(s.text) : 0;
         samples.push_back(std::move(s));
     }
@@ -85,7 +86,8 @@ void Icu(benchmark::State &state) {
 void Rows(benchmark::internal::Benchmark *b) {
     b->ArgName("Ziffern");
     b->Arg(Mixed);
-    for (int digits = 1; digits <= 18; ++digits) b->Arg(digits);
+    for (int digits = 1; digits <= 18; ++digits)
+        b->Arg(digits);
 }
 
 BENCHMARK(Ours)->Apply(Rows)->Arg(60);
@@ -97,7 +99,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
             const std::string name = run.run_name.function_name;
             const std::string args = run.run_name.args;  // "Ziffern:N"
             const int digits = std::stoi(args.substr(args.find(':') + 1));
@@ -126,7 +129,8 @@ private:
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable();

@@ -16,8 +16,7 @@ namespace {
 
 const auto Started = std::chrono::steady_clock::now();
 
-long peakKilobytes()
-{
+long peakKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0)
@@ -31,8 +30,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         const QWidget *window = static_cast<QWidget *>(watched)->window();
@@ -46,8 +44,7 @@ protected:
     }
 };
 
-void install()
-{
+void install() {
     qApp->installEventFilter(new FirstFrame(qApp));
 }
 

@@ -29,7 +29,8 @@ int main() {
         int digits = 0;
         for (ssize_t i = 0; i < length; ++i) {
             if (line[i] >= '0' && line[i] <= '9') {
-                if (++digits <= 18) value = value * 10 + (line[i] - '0');
+                if (++digits <= 18)
+                    value = value * 10 + (line[i] - '0');
             }
         }
         if (digits == 0) {

@@ -33,7 +33,7 @@ struct Sample {
     std::string text;    // the digits
     std::string amount;  // the digits with two digits of cents
     int64_t value;
-    std::string words;   // in the dictionary layout
+    std::string words;  // in the dictionary layout
     icu::UnicodeString icuWords;
 };
 
@@ -51,7 +51,8 @@ const std::vector<Sample> &Numbers() {
             const int n = 1 + static_cast<int>(draw(18));
             Sample s;
             s.text += static_cast<char>('1' + draw(9));
-            for (int d = 1; d < n; ++d) s.text += static_cast<char>('0' + draw(10));
+            for (int d = 1; d < n; ++d)
+                s.text += static_cast<char>('0' + draw(10));
             s.amount = s.text + "." + std::to_string(10 + draw(90));
             s.value = std::stoll(s.text);
             s.words = number::DictionaryWords(s.text);
@@ -95,7 +96,8 @@ void NumbertextRun(benchmark::State &state, const char *prefix, const char *lang
 void IcuRun(benchmark::State &state, const char *ruleSet) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("de"), status);
-    if (ruleSet != nullptr) format.setDefaultRuleSet(icu::UnicodeString(ruleSet), status);
+    if (ruleSet != nullptr)
+        format.setDefaultRuleSet(icu::UnicodeString(ruleSet), status);
     if (U_FAILURE(status)) {
         state.SkipWithError(u_errorName(status));
         return;
@@ -111,19 +113,29 @@ void IcuRun(benchmark::State &state, const char *ruleSet) {
 void Dictionary_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) { return number::DictionaryWords(s.text).size(); });
 }
-void Dictionary_Icu(benchmark::State &state) { IcuRun(state, "%spellout-numbering"); }
-void Dictionary_Numbertext(benchmark::State &state) { NumbertextRun(state, "", "de", false); }
+void Dictionary_Icu(benchmark::State &state) {
+    IcuRun(state, "%spellout-numbering");
+}
+void Dictionary_Numbertext(benchmark::State &state) {
+    NumbertextRun(state, "", "de", false);
+}
 
 void Amount_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) { return number::AmountToWords(s.amount).size(); });
 }
-void Amount_Numbertext(benchmark::State &state) { NumbertextRun(state, "EUR ", "de", true); }
+void Amount_Numbertext(benchmark::State &state) {
+    NumbertextRun(state, "EUR ", "de", true);
+}
 
 void Ordinal_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) { return number::OrdinalToWords(s.text).size(); });
 }
-void Ordinal_Icu(benchmark::State &state) { IcuRun(state, "%spellout-ordinal"); }
-void Ordinal_Numbertext(benchmark::State &state) { NumbertextRun(state, "ordinal ", "de", false); }
+void Ordinal_Icu(benchmark::State &state) {
+    IcuRun(state, "%spellout-ordinal");
+}
+void Ordinal_Numbertext(benchmark::State &state) {
+    NumbertextRun(state, "ordinal ", "de", false);
+}
 
 void Swiss_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) {
@@ -132,7 +144,9 @@ void Swiss_Ours(benchmark::State &state) {
         return bytes;
     });
 }
-void Swiss_Numbertext(benchmark::State &state) { NumbertextRun(state, "", "de-CH", false); }
+void Swiss_Numbertext(benchmark::State &state) {
+    NumbertextRun(state, "", "de-CH", false);
+}
 
 void Words_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) { return number::WordsToNumber(s.words).digits.size(); });

@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/text_input.h"
 #include "number/amount.h"
 #include "number/dictionary.h"
 #include "number/number_words.h"
 #include "number/ordinal.h"
 #include "number/random_number.h"
 #include "number/swiss.h"
-#include "cli/text_input.h"
 #include "number/words_to_number.h"
 
 namespace cli {
@@ -188,7 +188,13 @@ constexpr std::size_t WholeLine = std::size_t{1} << 20;
 constexpr std::size_t ReadSize = std::size_t{1} << 18;
 
 // What the texts are converted to.
-enum class Mode { Window, Dictionary, Amount, Ordinal, Number };
+enum class Mode {
+    Window,
+    Dictionary,
+    Amount,
+    Ordinal,
+    Number
+};
 
 struct Wording {
     Mode mode = Mode::Window;
@@ -303,8 +309,10 @@ private:
     // Appends a block of a long line to longText_, runs of blanks as one, until it is too long to be kept.
     void KeepText(std::string_view text) {
         for (const char c : text) {
-            if (longText_.size() > LongTextKept) return;
-            if (c == ' ' && !longText_.empty() && longText_.back() == ' ') continue;
+            if (longText_.size() > LongTextKept)
+                return;
+            if (c == ' ' && !longText_.empty() && longText_.back() == ' ')
+                continue;
             longText_ += c;
         }
     }
@@ -327,13 +335,16 @@ std::size_t ReadSome(std::FILE *in, char *data, std::size_t size) {
     const int fd = fileno(in);
     if (fd < 0) {  // a stream in memory
         const std::size_t n = fread_unlocked(data, 1, size, in);
-        if (n == 0 && std::ferror(in)) throw ReadFailed{errno};
+        if (n == 0 && std::ferror(in))
+            throw ReadFailed{errno};
         return n;
     }
     for (;;) {
         const ssize_t n = read(fd, data, size);
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) throw ReadFailed{errno};
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw ReadFailed{errno};
     }
 }
 
@@ -342,12 +353,15 @@ std::size_t ReadSome(std::FILE *in, char *data, std::size_t size) {
 std::size_t BlockEnd(std::string_view bytes, std::size_t cut) {
     for (std::size_t back = 1; back <= 3 && back <= cut; ++back) {
         const auto b = static_cast<unsigned char>(bytes[cut - back]);
-        if ((b & 0xC0) == 0x80) continue;
+        if ((b & 0xC0) == 0x80)
+            continue;
         const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (length > back) cut -= back;
+        if (length > back)
+            cut -= back;
         break;
     }
-    if (cut > 0 && bytes[cut - 1] == '\r') --cut;
+    if (cut > 0 && bytes[cut - 1] == '\r')
+        --cut;
     return cut;
 }
 
@@ -370,7 +384,8 @@ LineEnd FindLineEnd(const char *data, std::size_t size) {
         if (lfs != 0) {
             const unsigned bit = static_cast<unsigned>(__builtin_ctzll(lfs));
             const std::size_t lf = at + bit / 8;
-            if (lf >= size) break;
+            if (lf >= size)
+                break;
             const uint64_t before = bit < 8 ? 0 : eight & ((uint64_t{1} << (bit - 7)) - 1);
             return {lf, ((seen | before) & Highs) == 0};
         }
@@ -392,7 +407,8 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
     int error = 0;
     const auto lineOf = [&](std::size_t stop) {
         std::string_view line(buffer.data() + begin, stop - begin);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         return line;
     };
     for (;;) {
@@ -510,7 +526,8 @@ const LongOption *FindLongOption(std::string_view name) {
     const LongOption *found = nullptr;
     int starts = 0;
     for (const LongOption &option : LongOptions) {
-        if (option.name == name) return &option;
+        if (option.name == name)
+            return &option;
         if (option.name.starts_with(name)) {
             found = &option;
             ++starts;

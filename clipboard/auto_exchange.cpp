@@ -162,8 +162,7 @@ bool AutoExchange::uncovers(const QWidget *closing) const {
 
 void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
-    const bool altAlone =
-        key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+    const bool altAlone = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
     state_.keys = altAlone ? Keys::AltAlone : Keys::Other;
 }
 
@@ -208,7 +207,8 @@ void AutoExchange::surfacePainted() {
     case Steps::Idle:
         // The steps may open a message box, so they run after the paint, not inside it.
         state_.steps = Steps::Queued;
-        QMetaObject::invokeMethod(this, [this] { runPaintSteps(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runPaintSteps(); }, Qt::QueuedConnection);
         break;
     case Steps::Queued:
     case Steps::RunAgain:

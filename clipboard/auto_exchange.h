@@ -59,10 +59,24 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 class AutoExchange : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { Starting, Running };
-    enum class Keys { Other, AltAlone };
-    enum class Surface { Drawn, Uncovered };
-    enum class Steps { Idle, Queued, Running, RunAgain };
+    enum class Phase {
+        Starting,
+        Running
+    };
+    enum class Keys {
+        Other,
+        AltAlone
+    };
+    enum class Surface {
+        Drawn,
+        Uncovered
+    };
+    enum class Steps {
+        Idle,
+        Queued,
+        Running,
+        RunAgain
+    };
     struct State {
         Phase phase = Phase::Starting;
         Keys keys = Keys::Other;

@@ -68,8 +68,7 @@ bool EditShortcuts::eventFilter(QObject *watched, QEvent *event) {
 
     if (type == QEvent::KeyPress) {
         // Qt delivers the key press after an accepted ShortcutOverride; a dispatched shortcut uses it up.
-        if (usedKey_ != 0 && key->key() == usedKey_ &&
-            (key->modifiers() & kShiftAltCtrlMeta) == Qt::ControlModifier) {
+        if (usedKey_ != 0 && key->key() == usedKey_ && (key->modifiers() & kShiftAltCtrlMeta) == Qt::ControlModifier) {
             usedKey_ = 0;
             key->accept();
             return true;

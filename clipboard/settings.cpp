@@ -64,8 +64,8 @@ QString SettingsFilePath(const QString &directory) {
         return dir.filePath(kFileName);
     // On a file system that tells upper from lower case, "ablage.ini" and the like count too;
     // of several such names the first in sorted order is taken.
-    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         if (name.compare(kFileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(name);

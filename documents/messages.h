@@ -8,10 +8,16 @@
 namespace documents::messages {
 
 // A print job of this window is still being sent (Print, or a printer chosen meanwhile).
-inline QString PrintingRuns() { return QStringLiteral("Das Drucken ist im Gang"); }
+inline QString PrintingRuns()
+{
+    return QStringLiteral("Das Drucken ist im Gang");
+}
 
 // A file to open holds more than MaxFileBytes, or its text would.
-inline QString TextTooLarge() { return QStringLiteral("Text ist größer als 32 KB"); }
+inline QString TextTooLarge()
+{
+    return QStringLiteral("Text ist größer als 32 KB");
+}
 
 // A file cannot be written; the name as the user chose it.
 inline QString CannotCreateFile(const QString &fileName)

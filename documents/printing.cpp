@@ -39,7 +39,10 @@ namespace {
 // Owns the window's printer and deletes it with the window.
 class PrinterOwner : public QObject {
 public:
-    explicit PrinterOwner(QObject *parent) : QObject(parent), printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    explicit PrinterOwner(QObject *parent)
+        : QObject(parent), printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    {
+    }
     std::unique_ptr<QPrinter> printer;
 };
 
@@ -84,7 +87,10 @@ private:
 class PrinterSetupDialog : public QDialog {
 public:
     PrinterSetupDialog(const QPrinter &printer, bool offline, QWidget *parent)
-        : QDialog(parent), offline_(offline), printers_(new QComboBox(this)), paper_(new QComboBox(this)),
+        : QDialog(parent),
+          offline_(offline),
+          printers_(new QComboBox(this)),
+          paper_(new QComboBox(this)),
           portrait_(new QRadioButton(QStringLiteral("&Hochformat"), this)),
           landscape_(new QRadioButton(QStringLiteral("&Querformat"), this))
     {
@@ -99,8 +105,7 @@ public:
         printers_->setCurrentIndex(std::max(0, printers_->findText(printer.printerName())));
         fillPaper(printer.pageLayout().pageSize());
         (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
-        QObject::connect(printers_, &QComboBox::currentIndexChanged, this,
-                         [this] { fillPaper(selectedPaper()); });
+        QObject::connect(printers_, &QComboBox::currentIndexChanged, this, [this] { fillPaper(selectedPaper()); });
 
         auto *orientation = new QHBoxLayout;
         orientation->addWidget(portrait_);
@@ -127,10 +132,7 @@ public:
     }
 
 private:
-    QPageSize selectedPaper() const
-    {
-        return paper_->currentData().value<QPageSize>();
-    }
+    QPageSize selectedPaper() const { return paper_->currentData().value<QPageSize>(); }
 
     void fillPaper(const QPageSize &wanted)
     {

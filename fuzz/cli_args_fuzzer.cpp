@@ -34,7 +34,9 @@ Run RunFilter(std::vector<std::string> arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    static char input[] = "1'000\r\n-5\n\xe4" "12";
+    static char input[] =
+        "1'000\r\n-5\n\xe4"
+        "12";
     std::FILE *in = fmemopen(input, sizeof input - 1, "r");
     fuzz::Require(in != nullptr, "fmemopen");
     char inBuffer[64];

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "checks.h"
-#include "filter_stream.h"
 #include "cli/text_input.h"
+#include "filter_stream.h"
 #include "toolkit/cp1252.h"
 
 namespace {

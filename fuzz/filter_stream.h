@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "checks.h"
-#include "number/number_words.h"
 #include "cli/text_input.h"
 #include "cli/zahlwort.h"
+#include "number/number_words.h"
 
 namespace fuzz {
 

@@ -10,7 +10,10 @@
 
 namespace number {
 
-enum class Currency { Euro, Franken };
+enum class Currency {
+    Euro,
+    Franken
+};
 
 // The amount in text as one line: the last "," separates the cents, or else the
 // last "." followed by one or two digits and no further digit; every other

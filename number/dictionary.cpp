@@ -14,7 +14,8 @@ std::string DictionaryWords(std::string_view text, Spelling spelling) {
     case detail::DigitCheck::Ok:
         break;
     }
-    if (groups.IsZero()) return "null";
+    if (groups.IsZero())
+        return "null";
     std::string words;
     detail::AppendDictionary(words, groups, 0);
     return Spelled(words, spelling);

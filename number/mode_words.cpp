@@ -10,11 +10,13 @@ DigitCheck ReadGroups(std::string_view text, Groups &groups) {
     std::string digits;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
-            if (digits.size() == MaxDigits) return DigitCheck::TooMany;
+            if (digits.size() == MaxDigits)
+                return DigitCheck::TooMany;
             digits += c;
         }
     }
-    if (digits.empty()) return DigitCheck::NoDigit;
+    if (digits.empty())
+        return DigitCheck::NoDigit;
     groups = GroupsOfDigits(digits);
     return DigitCheck::Ok;
 }
@@ -25,7 +27,8 @@ Groups GroupsOfDigits(std::string_view digits) {
     for (std::size_t end = digits.size(); end > 0; end = end >= 3 ? end - 3 : 0, ++index) {
         const std::size_t begin = end >= 3 ? end - 3 : 0;
         groups.value[index] = DigitsToValue(digits.substr(begin, end - begin));
-        if (groups.value[index] != 0) groups.count = index + 1;
+        if (groups.value[index] != 0)
+            groups.count = index + 1;
     }
     return groups;
 }
@@ -39,7 +42,8 @@ std::string BeforeScale(int16_t value, int index) {
     std::string words(PlainWords(value));
     if (value % 100 == 1) {
         words.pop_back();  // "eins" becomes "ein"
-        if (index >= 2) words += 'e';
+        if (index >= 2)
+            words += 'e';
     }
     return words;
 }
@@ -60,18 +64,21 @@ std::string BelowMillion(const Groups &groups, FinalOne one) {
 void AppendDictionary(std::string &out, const Groups &groups, int lowest, FinalOne one) {
     for (int index = groups.count - 1; index >= std::max(lowest, 2); --index) {
         const int16_t value = groups.value[index];
-        if (value == 0) continue;
+        if (value == 0)
+            continue;
         AppendWord(out, BeforeScale(value, index));
         AppendWord(out, ScaleWord(index, value != 1));
     }
     if (lowest <= 1) {
         const std::string below = BelowMillion(groups, one);
-        if (!below.empty()) AppendWord(out, below);
+        if (!below.empty())
+            AppendWord(out, below);
     }
 }
 
 void AppendWord(std::string &out, std::string_view word) {
-    if (!out.empty()) out += ' ';
+    if (!out.empty())
+        out += ' ';
     out += word;
 }
 

@@ -22,7 +22,11 @@ struct Groups {
     bool IsZero() const { return count == 0; }
 };
 
-enum class DigitCheck { Ok, NoDigit, TooMany };
+enum class DigitCheck {
+    Ok,
+    NoDigit,
+    TooMany
+};
 
 // Reads the digits of text as the window's format does (every other character
 // a grouping mark, leading zeros counted towards the limit of MaxDigits).
@@ -39,7 +43,10 @@ std::string_view PlainWords(int16_t value);
 std::string BeforeScale(int16_t value, int index);
 
 // How a number's units read when they end in 01.
-enum class FinalOne { Eins, Ein };
+enum class FinalOne {
+    Eins,
+    Ein
+};
 
 // Appends the groups from the highest down to index lowest in the dictionary
 // layout: the part below one million as one word, each larger name a word of

@@ -19,16 +19,13 @@ namespace number {
 namespace {
 
 constexpr std::array<std::string_view, 20> UnitWords = {
-    "",         "eins",     "zwei",     "drei",     "vier",
-    "fünf",     "sechs",    "sieben",   "acht",     "neun",
-    "zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
-    "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn",
+    "",     "eins", "zwei",  "drei",     "vier",     "fünf",     "sechs",    "sieben",   "acht",     "neun",
+    "zehn", "elf",  "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn",
 };
 
 // Index 0 is unused: the values 10 to 19 come from UnitWords.
 constexpr std::array<std::string_view, 10> TenWords = {
-    "",        "zehn",    "zwanzig", "dreißig", "vierzig",
-    "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig",
+    "", "zehn", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig",
 };
 
 constexpr std::string_view HundredWord = "hundert";
@@ -114,7 +111,8 @@ constexpr Slot MakeSlot(std::string_view text) {
 template <std::size_t N>
 constexpr std::array<Slot, N> SlotsOf(const std::array<std::string_view, N> &texts) {
     std::array<Slot, N> slots;
-    for (std::size_t i = 0; i < N; ++i) slots[i] = MakeSlot(texts[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        slots[i] = MakeSlot(texts[i]);
     return slots;
 }
 
@@ -148,7 +146,8 @@ constexpr Slot WordsOf(int value) {
 
 constexpr std::array<Slot, 1000> MakeGroupWords() {
     std::array<Slot, 1000> table;
-    for (int v = 0; v < 1000; ++v) table[v] = WordsOf(v);
+    for (int v = 0; v < 1000; ++v)
+        table[v] = WordsOf(v);
     return table;
 }
 constexpr std::array<Slot, 1000> GroupWords = MakeGroupWords();
@@ -359,8 +358,10 @@ namespace detail {
 
 std::string_view ScaleWord(int index, bool plural) {
     std::string_view name = (plural ? ScalePlural : ScaleSingular)[index];
-    while (name.starts_with(' ')) name.remove_prefix(1);
-    while (name.ends_with(' ')) name.remove_suffix(1);
+    while (name.starts_with(' '))
+        name.remove_prefix(1);
+    while (name.ends_with(' '))
+        name.remove_suffix(1);
     return name;
 }
 

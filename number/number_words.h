@@ -23,13 +23,13 @@ struct WordingState {
 class LineSink {
 public:
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && std::invocable<F &, std::string_view>)
-    LineSink(F &&f) : callable_(Address(f)), call_(&CallWithView<std::remove_reference_t<F>>) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && std::invocable<F &, std::string_view>) LineSink(F &&f)
+        : callable_(Address(f)), call_(&CallWithView<std::remove_reference_t<F>>) {}
 
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && !std::invocable<F &, std::string_view> &&
-                 std::invocable<F &, const std::string &>)
-    LineSink(F &&f) : callable_(Address(f)), call_(&CallWithString<std::remove_reference_t<F>>) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, LineSink> && !std::invocable<F &, std::string_view> &&
+             std::invocable<F &, const std::string &>) LineSink(F &&f)
+        : callable_(Address(f)), call_(&CallWithString<std::remove_reference_t<F>>) {}
 
     void operator()(std::string_view line) const { call_(callable_, line); }
 

@@ -36,7 +36,8 @@ std::string WithEnding(std::string word, int lastTwo) {
 std::string ScaleOrdinal(int16_t value, int index) {
     std::string name(detail::ScaleWord(index, false));
     name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    if (name.back() == 'e') name.pop_back();
+    if (name.back() == 'e')
+        name.pop_back();
     return detail::BeforeScale(value, 1) + name + "ste";
 }
 
@@ -52,9 +53,11 @@ std::string OrdinalToWords(std::string_view text, Spelling spelling) {
     case detail::DigitCheck::Ok:
         break;
     }
-    if (groups.IsZero()) return "nullte";
+    if (groups.IsZero())
+        return "nullte";
     int lowest = 0;
-    while (groups.value[lowest] == 0) ++lowest;
+    while (groups.value[lowest] == 0)
+        ++lowest;
     std::string words;
     if (lowest <= 1) {
         detail::AppendDictionary(words, groups, 2);

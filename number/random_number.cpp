@@ -7,8 +7,7 @@ uint32_t RandomGenerator::Draw(uint32_t range) {
     return static_cast<uint32_t>((static_cast<uint64_t>(seed_) * range) >> 32);
 }
 
-std::string MakeRandomNumber(WordingState &state, RandomGenerator &generator,
-                             const ProcessEvents &processEvents) {
+std::string MakeRandomNumber(WordingState &state, RandomGenerator &generator, const ProcessEvents &processEvents) {
     state.GroupWorded = false;
     const uint32_t n = generator.Draw(6) + generator.Draw(6) + 2;
     const uint32_t mostZeros = (2 * n + 1) / 3;  // n * 2/3, rounded to the nearest

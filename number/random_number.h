@@ -25,7 +25,6 @@ private:
 using ProcessEvents = std::function<void()>;
 
 // Makes a sample of 2 to 12 digits, first digit 1 to 9, some of the others left at "0".
-std::string MakeRandomNumber(WordingState &state, RandomGenerator &generator,
-                             const ProcessEvents &processEvents = {});
+std::string MakeRandomNumber(WordingState &state, RandomGenerator &generator, const ProcessEvents &processEvents = {});
 
 }  // namespace number

@@ -71,7 +71,8 @@ void SwissNumberToWords(std::string_view text, const LineSink &sink) {
         }
         for (int index = groups.count - 1; index >= 0; --index) {
             const int16_t value = groups.value[index];
-            if (value == 0) continue;
+            if (value == 0)
+                continue;
             if (index == 0) {
                 lines.Add(SwissSpelling(detail::PlainWords(value)));
                 break;

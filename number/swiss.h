@@ -9,7 +9,10 @@
 namespace number {
 
 // The spelling a mode writes its words and messages in.
-enum class Spelling { Standard, Swiss };
+enum class Spelling {
+    Standard,
+    Swiss
+};
 
 // The text with every "ß" written "ss".
 std::string SwissSpelling(std::string_view text);

@@ -14,7 +14,15 @@
 namespace number {
 namespace {
 
-enum class Kind { Null, Unit, Teen, Tens, Und, Hundert, Scale };
+enum class Kind {
+    Null,
+    Unit,
+    Teen,
+    Tens,
+    Und,
+    Hundert,
+    Scale
+};
 
 struct Part {
     Kind kind;
@@ -61,9 +69,12 @@ std::vector<Entry> MakeVocabulary() {
     add("null", Kind::Null, 0);
     add("ein", Kind::Unit, 1);
     add("eine", Kind::Unit, 1);
-    for (int16_t v = 1; v <= 9; ++v) add(detail::PlainWords(v), Kind::Unit, v);
-    for (int16_t v = 10; v <= 19; ++v) add(detail::PlainWords(v), Kind::Teen, v);
-    for (int16_t v = 20; v <= 90; v += 10) add(detail::PlainWords(v), Kind::Tens, v);
+    for (int16_t v = 1; v <= 9; ++v)
+        add(detail::PlainWords(v), Kind::Unit, v);
+    for (int16_t v = 10; v <= 19; ++v)
+        add(detail::PlainWords(v), Kind::Teen, v);
+    for (int16_t v = 20; v <= 90; v += 10)
+        add(detail::PlainWords(v), Kind::Tens, v);
     add("und", Kind::Und, 0);
     add(detail::PlainWords(100).substr(std::string_view("ein").size()), Kind::Hundert, 100);
     add(detail::ScaleWord(1, false), Kind::Scale, 1);
@@ -87,12 +98,15 @@ const std::vector<Entry> &PartsStartingWith(char first) {
     return byFirst[static_cast<unsigned char>(first)];
 }
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
 
 // Blanks, hyphens and soft hyphens: allowed between any two parts.
 std::size_t SeparatorLength(std::string_view text, std::size_t at) {
     for (const std::string_view separator : {" ", "\t", "-", "\u00AD", "\u00A0", "\u2010", "\u2011"}) {
-        if (text.compare(at, separator.size(), separator) == 0) return separator.size();
+        if (text.compare(at, separator.size(), separator) == 0)
+            return separator.size();
     }
     return 0;
 }
@@ -113,7 +127,8 @@ bool CutWord(std::string_view word, std::vector<Part> &parts) {
             }
         }
     }
-    if (!cuttable[0]) return false;
+    if (!cuttable[0])
+        return false;
     for (std::size_t at = 0; at < folded.size();) {
         const Entry *longest = nullptr;
         for (const Entry &entry : PartsStartingWith(folded[at])) {
@@ -135,38 +150,46 @@ public:
 
     std::optional<std::string> Read(detail::Groups &groups) {
         for (const Part &part : parts_) {
-            if (part.kind == Kind::Null && parts_.size() > 1) return Quoted("null") + " steht nur allein";
+            if (part.kind == Kind::Null && parts_.size() > 1)
+                return Quoted("null") + " steht nur allein";
         }
-        if (parts_.size() == 1 && parts_[0].kind == Kind::Null) return std::nullopt;
+        if (parts_.size() == 1 && parts_[0].kind == Kind::Null)
+            return std::nullopt;
         const Part *lastScale = nullptr;
         bool undAfterTausend = false;
         for (;;) {
             const std::size_t start = at_;
             int value = 0;
-            if (auto fault = ReadGroup(value)) return fault;
-            if (undAfterTausend && value == 0) return Next() ? Follows() : std::string(Quoted("und") + " darf nicht am Ende stehen");
+            if (auto fault = ReadGroup(value))
+                return fault;
+            if (undAfterTausend && value == 0)
+                return Next() ? Follows() : std::string(Quoted("und") + " darf nicht am Ende stehen");
             if (!Next()) {
                 groups.value[0] = static_cast<int16_t>(value);
                 return std::nullopt;
             }
             const Part &part = *Next();
-            if (part.kind != Kind::Scale) return Follows();
+            if (part.kind != Kind::Scale)
+                return Follows();
             if (lastScale != nullptr && part.value >= lastScale->value) {
-                return part.value == lastScale->value
-                           ? Quoted(part.shown) + " steht zweimal"
-                           : Quoted(part.shown) + " darf nicht nach der kleineren Stufe " + Quoted(lastScale->shown) + " stehen";
+                return part.value == lastScale->value ? Quoted(part.shown) + " steht zweimal"
+                                                      : Quoted(part.shown) + " darf nicht nach der kleineren Stufe " +
+                                                            Quoted(lastScale->shown) + " stehen";
             }
             if (part.value == 1) {
-                if (start == at_) value = 1;  // "tausend" alone
+                if (start == at_)
+                    value = 1;  // "tausend" alone
             } else if (start == at_) {
                 return Quoted(part.shown) + " braucht eine Zahl davor";
             } else if (value == 1 && part.plural) {
                 return Quoted(part.shown) + " nach eins: richtig ist " + Quoted(detail::ScaleWord(part.value, false));
             } else if (value > 1 && !part.plural) {
-                return Quoted(part.shown) + " nach mehr als eins: richtig ist " + Quoted(detail::ScaleWord(part.value, true));
+                return Quoted(part.shown) + " nach mehr als eins: richtig ist " +
+                       Quoted(detail::ScaleWord(part.value, true));
             }
             groups.value[part.value] = static_cast<int16_t>(value);
-            if (groups.count == 0) groups.count = part.value + 1;
+            if (groups.count == 0)
+                groups.count = part.value + 1;
             lastScale = &part;
             ++at_;
             undAfterTausend = false;
@@ -211,8 +234,10 @@ private:
             ++at_;
             if (Next() && Next()->kind == Kind::Und) {
                 ++at_;
-                if (!Next()) return Quoted("und") + " darf nicht am Ende stehen";
-                if (Next()->kind != Kind::Tens) return Follows();
+                if (!Next())
+                    return Quoted("und") + " darf nicht am Ende stehen";
+                if (Next()->kind != Kind::Tens)
+                    return Follows();
                 value += Next()->value;
                 ++at_;
             }
@@ -241,7 +266,8 @@ WordsToNumberResult WordsToNumber(std::string_view words) {
             continue;
         }
         std::size_t end = at;
-        while (end < words.size() && SeparatorLength(words, end) == 0) ++end;
+        while (end < words.size() && SeparatorLength(words, end) == 0)
+            ++end;
         const std::string_view word = words.substr(at, end - at);
         if (!CutWord(word, parts)) {
             result.reason = "unbekanntes Wort " + Quoted(word);
@@ -261,7 +287,8 @@ WordsToNumberResult WordsToNumber(std::string_view words) {
     bool leading = true;
     for (int index = detail::MaxGroups - 1; index >= 0; --index) {
         const int16_t value = groups.value[index];
-        if (leading && value == 0 && index > 0) continue;
+        if (leading && value == 0 && index > 0)
+            continue;
         const std::string three = std::to_string(1000 + value).substr(1);
         result.digits += leading ? std::to_string(value) : three;
         leading = false;

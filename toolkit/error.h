@@ -29,7 +29,8 @@ void showErrorBox(QWidget *parent, const QString &message);
 
 // Runs a handler; any error it raises ends the handler only and is shown in the error box.
 template <class F>
-void guarded(QWidget *parent, F &&handler) {
+void guarded(QWidget *parent, F &&handler)
+{
     try {
         std::forward<F>(handler)();
     } catch (const Error &e) {

@@ -8,7 +8,10 @@ class QWidget;
 
 namespace toolkit {
 
-enum class Buttons { Ok, OkCancel };
+enum class Buttons {
+    Ok,
+    OkCancel
+};
 
 // Application-modal box with caption, text and no icon; true when closed by OK.
 bool messageBox(QWidget *parent, const QString &caption, const QString &text, Buttons buttons);

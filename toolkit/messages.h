@@ -8,10 +8,16 @@
 namespace toolkit::messages {
 
 // The printer cannot be opened or the print server refuses the job.
-inline QString invalidPrinter() { return QStringLiteral("Ausgewählter Drucker ist ungültig"); }
+inline QString invalidPrinter()
+{
+    return QStringLiteral("Ausgewählter Drucker ist ungültig");
+}
 
 // The print server gave no sign of progress for too long.
-inline QString noAnswer() { return QStringLiteral("Drucker antwortet nicht"); }
+inline QString noAnswer()
+{
+    return QStringLiteral("Drucker antwortet nicht");
+}
 
 // A file to read (a text file, the settings file) cannot be opened; the name as the program was given it.
 inline QString cannotOpenFile(const QString &fileName)

@@ -128,8 +128,7 @@ void NumberField::focusInEvent(QFocusEvent *event)
 
 void NumberField::focusOutEvent(QFocusEvent *event)
 {
-    heldFocusWhenLeft_ = event->reason() == Qt::ActiveWindowFocusReason
-                         || event->reason() == Qt::PopupFocusReason;
+    heldFocusWhenLeft_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
 }
 

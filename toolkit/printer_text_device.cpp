@@ -39,7 +39,12 @@ void letEventsRun()
     QCoreApplication::processEvents();
 }
 
-enum class Outcome { Printed, Refused, NoAnswer, Abandoned };
+enum class Outcome {
+    Printed,
+    Refused,
+    NoAnswer,
+    Abandoned
+};
 
 // One job on its way to the print server, shared by the window's thread, which
 // waits for it in an event loop, and the thread that sends it.
@@ -85,8 +90,8 @@ using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
 Connection connectToServer(Delivery &d)
 {
     d.progress();
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                int(d.limit.count()), nullptr);
+    http_t *http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(d.limit.count()), nullptr);
     if (http != nullptr)
         httpSetTimeout(http, 0.1, keepWaiting, &d);
     return Connection(http, httpClose);
@@ -222,7 +227,9 @@ void PrinterTextDevice::SetNoAnswerLimit(std::chrono::milliseconds limit)
     noAnswerLimitMs = (limit.count() > 0 ? limit : NoAnswerLimit).count();
 }
 
-PrinterTextDevice::PrinterTextDevice(QPrinter &printer) : printer_(printer) {}
+PrinterTextDevice::PrinterTextDevice(QPrinter &printer) : printer_(printer)
+{
+}
 
 PrinterTextDevice::~PrinterTextDevice()
 {

@@ -72,7 +72,7 @@ private:
     qreal width_ = 0;
     qreal height_ = 0;
     qreal x_ = 0;
-    qreal y_ = 0;            // top of the current line
+    qreal y_ = 0;  // top of the current line
     qreal lineSpacing_ = 0;
     qreal lineHeight_ = 0;
     qreal ascent_ = 0;

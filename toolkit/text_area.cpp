@@ -92,8 +92,7 @@ void TextArea::AddLine(const QString &line)
     const bool empty = doc->isEmpty();
     const bool endsWithBreak = !empty && doc->lastBlock().length() == 1;
     // A last line without its break gets one first, so that the new line stands on its own.
-    const QString inserted = (empty || endsWithBreak ? QString() : QStringLiteral("\n"))
-                             + added + QLatin1Char('\n');
+    const QString inserted = (empty || endsWithBreak ? QString() : QStringLiteral("\n")) + added + QLatin1Char('\n');
     if (TextLength() + crLfLength(inserted) > Capacity)
         throw Error(kCannotInsert);
     QTextCursor cursor(doc);
@@ -164,8 +163,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    if (event->matches(QKeySequence::InsertParagraphSeparator)
-        || event->matches(QKeySequence::InsertLineSeparator)) {
+    if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator)) {
         // Every line break is a break of the line list, also Shift+Enter.
         if (lengthAfterReplacing(2) > Capacity) {
             refuse();
@@ -184,8 +182,8 @@ void TextArea::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool command = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    const bool typesText = !command && !text.isEmpty()
-                           && (text.at(0).isPrint() || (text.at(0) == QLatin1Char('\t') && !tabChangesFocus()));
+    const bool typesText = !command && !text.isEmpty() &&
+                           (text.at(0).isPrint() || (text.at(0) == QLatin1Char('\t') && !tabChangesFocus()));
     if (!typesText) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -201,8 +199,8 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     QKeyEvent replaced(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                       event->nativeVirtualKey(), event->nativeModifiers(), typed,
-                       event->isAutoRepeat(), event->count());
+                       event->nativeVirtualKey(), event->nativeModifiers(), typed, event->isAutoRepeat(),
+                       event->count());
     QPlainTextEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }
@@ -251,8 +249,8 @@ void TextArea::dropEvent(QDropEvent *event)
     // it is, or the drop is refused, so that the source keeps what it offered.
     const bool moveWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
     const QMimeData *data = event->mimeData();
-    if (!moveWithin && !isReadOnly() && data != nullptr && data->hasText()
-        && TextLength() + crLfLength(incoming(data->text())) > Capacity) {
+    if (!moveWithin && !isReadOnly() && data != nullptr && data->hasText() &&
+        TextLength() + crLfLength(incoming(data->text())) > Capacity) {
         refuse();
         event->ignore();
         return;

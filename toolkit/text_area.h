@@ -43,9 +43,9 @@ public:
     // Selection start and length in characters, each line break counting as two.
     int SelStart() const;
     int SelLength() const;
-    void SetSelStart(int start);   // moves the caret there, nothing selected, caret scrolled into view
-    void SetSelLength(int length); // selects from SelStart() on, caret scrolled into view
-    QString SelText() const;       // the selection with line breaks as "\r\n"
+    void SetSelStart(int start);    // moves the caret there, nothing selected, caret scrolled into view
+    void SetSelLength(int length);  // selects from SelStart() on, caret scrolled into view
+    QString SelText() const;        // the selection with line breaks as "\r\n"
 
 protected:
     void changeEvent(QEvent *event) override;

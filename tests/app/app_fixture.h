@@ -2,6 +2,7 @@
 // Helpers for the main window tests: a TForm1 with its About and help windows
 // as the program creates them, bounded waits, and closing modal windows.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <functional>
 #include <ostream>
-#include <gtest/gtest.h>
 
 #include "app/about_box.h"
 #include "app/form1.h"
@@ -18,7 +18,10 @@
 #include "toolkit/text_area.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace apptest {
 
@@ -67,8 +70,7 @@ inline bool isModalUp(QWidget *dialog)
 
 // The program's three windows, created in the order of the start-up.
 struct Windows {
-    Windows()
-        : aboutBox(new app::TAboutBox(&form)), hilfeBox(new app::THilfeBox(&form))
+    Windows() : aboutBox(new app::TAboutBox(&form)), hilfeBox(new app::THilfeBox(&form))
     {
         form.setSecondaryWindows(aboutBox, hilfeBox);
     }
@@ -77,13 +79,15 @@ struct Windows {
     app::THilfeBox *hilfeBox;
 
     template <class T = QWidget>
-    T *child(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    T *child(const char *name)
+    {
+        return form.findChild<T *>(QString::fromLatin1(name));
+    }
 
     // Shows the main window and closes the greeting About window with its OK button.
     void showAndGreet()
     {
-        WhenModal closer([this] { return isModalUp(aboutBox); },
-                         [this] { aboutBox->OKButton()->click(); });
+        WhenModal closer([this] { return isModalUp(aboutBox); }, [this] { aboutBox->OKButton()->click(); });
         form.showCentred();
         ASSERT_TRUE(waitFor([&] { return closer.runs == 1 && !aboutBox->isVisible(); }));
         ASSERT_TRUE(waitFor([&] { return form.focusWidget() == form.parts().MaskEdit1; }));

@@ -24,7 +24,7 @@ namespace {
 
 struct Place {
     const char *name;
-    const char *parent;  // nullptr: the client area
+    const char *parent;            // nullptr: the client area
     int left, top, width, height;  // width 0: a label that sizes itself to its text
     const char *text;
 };
@@ -146,7 +146,7 @@ TEST(MainWindowLayout, FontsAndColours)
         EXPECT_EQ(QFontInfo(font).bold(), row.bold) << row.name;
         EXPECT_EQ(font.underline(), row.underline) << row.name;
         const bool editable = qobject_cast<QLineEdit *>(w) || qobject_cast<toolkit::TextArea *>(w);
-        const QPalette::ColorRole role = editable ? QPalette::Text
+        const QPalette::ColorRole role = editable                             ? QPalette::Text
                                          : qobject_cast<QAbstractButton *>(w) ? QPalette::ButtonText
                                                                               : QPalette::WindowText;
         EXPECT_EQ(w->palette().color(role), row.colour) << row.name;
@@ -161,8 +161,8 @@ TEST(MainWindowLayout, StartStates)
     EXPECT_FALSE(windows.child<QCheckBox>("AutoLoad")->isChecked());
     EXPECT_TRUE(windows.child<QCheckBox>("AutoSave")->isChecked());
     EXPECT_FALSE(windows.child("ToClipBoardButton")->isEnabled());
-    for (const char *name : {"LoadButton", "SaveButton", "DruckDialogButton", "DruckButton",
-                             "LoeschenButton", "FromClipBoardButton"})
+    for (const char *name :
+         {"LoadButton", "SaveButton", "DruckDialogButton", "DruckButton", "LoeschenButton", "FromClipBoardButton"})
         EXPECT_TRUE(windows.child(name)->isEnabled()) << name;
     auto *umwandeln = windows.child<QPushButton>("UmwandelnButton");
     EXPECT_FALSE(umwandeln->isDefault());
@@ -306,10 +306,7 @@ protected:
         QWidget *w = QApplication::focusWidget();
         return w != nullptr ? w->objectName() : QStringLiteral("<none>");
     }
-    QStringList memoLines()
-    {
-        return windows.form.parts().Memo1->toPlainText().split(u'\n');
-    }
+    QStringList memoLines() { return windows.form.parts().Memo1->toPlainText().split(u'\n'); }
     Windows windows;
 };
 
@@ -337,8 +334,7 @@ TEST_F(ShownWindow, ConvertAddsEchoAndWordingThenSelectsTheNumber)
     auto *button = windows.child<QPushButton>("UmwandelnButton");
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(memoLines(), (QStringList{"12'003'123'011",
-                                        "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf",
-                                        ""}));
+                                        "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf", ""}));
     EXPECT_EQ(focusName(), QStringLiteral("MaskEdit1"));
     EXPECT_EQ(windows.form.parts().MaskEdit1->selectedText(), QStringLiteral("12'003'123'011"));
 
@@ -364,10 +360,8 @@ TEST_F(ShownWindow, KeysThatConvertAndKeysThatDoNot)
         bool converts;
     };
     const Case cases[] = {
-        {"MaskEdit1", Qt::Key_Return, false},
-        {"MaskEdit1", Qt::Key_Enter, false},
-        {"UmwandelnButton", Qt::Key_Space, true},
-        {"UmwandelnButton", Qt::Key_Return, true},
+        {"MaskEdit1", Qt::Key_Return, false},     {"MaskEdit1", Qt::Key_Enter, false},
+        {"UmwandelnButton", Qt::Key_Space, true}, {"UmwandelnButton", Qt::Key_Return, true},
         {"UmwandelnButton", Qt::Key_Enter, true},
     };
     for (const Case &c : cases) {
@@ -394,13 +388,12 @@ TEST_F(ShownWindow, FullTextAreaStopsTheConversionWithAnErrorAndKeepsTheFocus)
     ASSERT_TRUE(waitFor([&] { return button->hasFocus(); }));
 
     QString shownText;
-    apptest::WhenModal closer(
-        [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; },
-        [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            shownText = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+    apptest::WhenModal closer([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; },
+                              [&] {
+                                  auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                                  shownText = box->text();
+                                  box->button(QMessageBox::Ok)->click();
+                              });
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_TRUE(waitFor([&] { return closer.runs == 1; }));
     EXPECT_EQ(shownText, QStringLiteral("Kann Zeile nicht einfügen."));

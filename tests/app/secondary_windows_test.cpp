@@ -86,14 +86,10 @@ TEST_F(SecondaryWindows, AboutClosesByEnterSpaceAndTheWindowMenuNotByEsc)
         std::function<void()> act;
         bool closes;
     };
-    const auto key = [this](Qt::Key k) {
-        return [this, k] { QTest::keyClick(QApplication::focusWidget(), k); };
-    };
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(QApplication::focusWidget(), k); }; };
     const Case cases[] = {
-        {"Return", key(Qt::Key_Return), true},
-        {"Enter", key(Qt::Key_Enter), true},
-        {"Space", key(Qt::Key_Space), true},
-        {"window menu / Alt+F4", [this] { aboutBox.close(); }, true},
+        {"Return", key(Qt::Key_Return), true}, {"Enter", key(Qt::Key_Enter), true},
+        {"Space", key(Qt::Key_Space), true},   {"window menu / Alt+F4", [this] { aboutBox.close(); }, true},
         {"Esc", key(Qt::Key_Escape), false},
     };
     for (const Case &c : cases) {

@@ -76,8 +76,7 @@ TEST(StartUp, LaterActivationsDoNotGreetAgain)
     windows.form.showNormal();
     windows.form.activateWindow();
     // The help window opened and closed.
-    WhenModal helpCloser([&] { return isModalUp(windows.hilfeBox); },
-                         [&] { windows.hilfeBox->BitBtn1()->click(); });
+    WhenModal helpCloser([&] { return isModalUp(windows.hilfeBox); }, [&] { windows.hilfeBox->BitBtn1()->click(); });
     windows.child<QAction>("HilfeKurzanleitung")->trigger();
     EXPECT_EQ(helpCloser.runs, 1);
     QTest::qWait(50);

@@ -1,9 +1,9 @@
 // The filter's own Windows-1252 table (it links no Qt) reads every byte as Qt's codec does.
 #include "cli/text_input.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringDecoder>
-#include <gtest/gtest.h>
 
 namespace {
 

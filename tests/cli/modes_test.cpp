@@ -28,7 +28,8 @@ std::string ReadFile(const std::string &name) {
     const int fd = open(name.c_str(), O_RDONLY);
     std::array<char, 65536> chunk;
     ssize_t n;
-    while ((n = read(fd, chunk.data(), chunk.size())) > 0) text.append(chunk.data(), n);
+    while ((n = read(fd, chunk.data(), chunk.size())) > 0)
+        text.append(chunk.data(), n);
     close(fd);
     return text;
 }
@@ -51,7 +52,8 @@ Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
     posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_TRUNC, 0);
     args.insert(args.begin(), ZAHLWORT);
     std::vector<char *> argv;
-    for (auto &a : args) argv.push_back(a.data());
+    for (auto &a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;
     EXPECT_EQ(posix_spawn(&pid, ZAHLWORT, &actions, nullptr, argv.data(), environ), 0);
@@ -62,7 +64,8 @@ Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.out = ReadFile(outName);
     run.err = ReadFile(errName);
-    for (const auto &name : {inName, outName, errName}) unlink(name.c_str());
+    for (const auto &name : {inName, outName, errName})
+        unlink(name.c_str());
     return run;
 }
 
@@ -87,14 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--rechtschreibung", "12003123011", "1000"},
          "",
          "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf\neintausend\n"},
-        {{"--betrag"}, "1.234,56\r\n0,99\n-5\n", "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\nnull Euro und neunundneunzig Cent\nungültiger Betrag\n"},
-        {{"--betrag", "--waehrung=CHF", "1'000'000.00", "0,05"}, "", "eine Million Franken\nnull Franken und fünf Rappen\n"},
+        {{"--betrag"},
+         "1.234,56\r\n0,99\n-5\n",
+         "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\nnull Euro und neunundneunzig "
+         "Cent\nungültiger Betrag\n"},
+        {{"--betrag", "--waehrung=CHF", "1'000'000.00", "0,05"},
+         "",
+         "eine Million Franken\nnull Franken und fünf Rappen\n"},
         {{"--betrag", "--waehrung", "EUR", "1,01"}, "", "ein Euro und ein Cent\n"},
         {{"--schweiz", "--betrag", "--waehrung=CHF", "30.30"}, "", "dreissig Franken und dreissig Rappen\n"},
         {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neine Million erste\nnullte\n"},
         {{"--schweiz", "30", "1000"}, "", "dreissig\neintausend \n"},
         {{"--schweiz", "--ordnungszahl", "30"}, "", "dreissigste\n"},
-        {{"--zahl"}, "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\nHundertundeins\n", "12003123011\n101\n"},
+        {{"--zahl"},
+         "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\nHundertundeins\n",
+         "12003123011\n101\n"},
         {{"--echo", "--betrag", "12,-"}, "", "12,-\nzwölf Euro\n"},
         {{"--bet", "--waeh=CHF", "--schw", "1,01"}, "", "ein Franken und ein Rappen\n"},
     }));
@@ -150,7 +160,8 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
 
 TEST(Modes, HelpListsEveryModeInGerman) {
     const std::string help = Zahlwort({"--help"}).out;
-    for (const char *option : {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
+    for (const char *option :
+         {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -35,7 +35,8 @@ std::string ReadAll(int fd) {
     std::string text;
     std::array<char, 65536> chunk;
     ssize_t n;
-    while ((n = read(fd, chunk.data(), chunk.size())) > 0) text.append(chunk.data(), n);
+    while ((n = read(fd, chunk.data(), chunk.size())) > 0)
+        text.append(chunk.data(), n);
     return text;
 }
 
@@ -58,7 +59,8 @@ Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
     posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_TRUNC, 0);
     args.insert(args.begin(), ZAHLWORT);
     std::vector<char *> argv;
-    for (auto &a : args) argv.push_back(a.data());
+    for (auto &a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;
     Result run;
@@ -72,7 +74,8 @@ Result Zahlwort(std::vector<std::string> args, const std::string &input = "") {
         *text = ReadAll(fd);
         close(fd);
     }
-    for (const auto &name : {inName, outName, errName}) unlink(name.c_str());
+    for (const auto &name : {inName, outName, errName})
+        unlink(name.c_str());
     return run;
 }
 
@@ -114,7 +117,8 @@ TEST(Zahlwort, EveryByteOfAShortLineDecidesItsEcho) {
     }
     for (std::size_t length = 1; length < 70; ++length) {
         input += std::string(length, '1') + "\n\xE4\n";
-        expected += std::string(length, '1') + "\n" + Zahlwort({std::string(length, '1')}).out + "\xC3\xA4\nungültige Zahl\n";
+        expected +=
+            std::string(length, '1') + "\n" + Zahlwort({std::string(length, '1')}).out + "\xC3\xA4\nungültige Zahl\n";
     }
     const Result run = Zahlwort({"--echo"}, input);
     EXPECT_EQ(run.status, 0);
@@ -124,7 +128,8 @@ TEST(Zahlwort, EveryByteOfAShortLineDecidesItsEcho) {
 TEST(Zahlwort, PrintsEveryLineOfALongWording) {
     const Result run = Zahlwort({"-e", std::string(60, '9')});
     int lines = 0;
-    for (const char c : run.out) lines += c == '\n';
+    for (const char c : run.out)
+        lines += c == '\n';
     EXPECT_EQ(lines, 5);
 }
 
@@ -158,7 +163,8 @@ TEST(Zahlwort, HelpAndVersionAreGerman) {
 
 TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
     std::string input;
-    for (int i = 0; i < 200000; ++i) input += "123456789\n";
+    for (int i = 0; i < 200000; ++i)
+        input += "123456789\n";
     const std::string inName = TempFile(input);
     const std::string command = std::string("set -o pipefail; ") + ZAHLWORT + " < " + inName + " | head -1";
     FILE *pipe = popen(("bash -c '" + command + "' 2>&1").c_str(), "r");
@@ -166,7 +172,8 @@ TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
     const std::string out = ReadAll(fileno(pipe));
     const int status = pclose(pipe);
     unlink(inName.c_str());
-    EXPECT_EQ(out, "einhundertdreiundzwanzig Millionen vierhundertsechsundfünfzigtausend siebenhundertneunundachtzig\n");
+    EXPECT_EQ(out,
+              "einhundertdreiundzwanzig Millionen vierhundertsechsundfünfzigtausend siebenhundertneunundachtzig\n");
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
@@ -201,7 +208,8 @@ struct Failing {
 Result RunInProcess(std::vector<std::string> args, std::FILE *in, std::FILE *out = nullptr) {
     args.insert(args.begin(), "zahlwort");
     std::vector<char *> argv;
-    for (auto &a : args) argv.push_back(a.data());
+    for (auto &a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     Result run;
     char *outText = nullptr, *errText = nullptr;
@@ -374,7 +382,8 @@ public:
         std::string command = std::string("'") + ZAHLWORT + "'";
         std::vector<std::string> args = {"script", "-qec", command, "/dev/null"};
         std::vector<char *> argv;
-        for (auto &a : args) argv.push_back(a.data());
+        for (auto &a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawnp(&pid_, "script", &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -385,23 +394,30 @@ public:
     }
 
     ~OnTerminal() {
-        if (in_ >= 0) close(in_);
+        if (in_ >= 0)
+            close(in_);
         close(out_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
     }
 
-    void Type(const std::string &line) { EXPECT_EQ(write(in_, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+    void Type(const std::string &line) {
+        EXPECT_EQ(write(in_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
 
     // Waits at most ten seconds for text to show on the terminal.
     bool Shows(const std::string &text) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (screen_.find(text) == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{out_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+                return false;
             char chunk[4096];
             const ssize_t n = read(out_, chunk, sizeof chunk);
-            if (n <= 0) return false;
+            if (n <= 0)
+                return false;
             screen_.append(chunk, static_cast<std::size_t>(n));
         }
         return true;
@@ -446,7 +462,9 @@ TEST(Zahlwort, ALineUpToAMegabyteIsEchoedAsOneText) {
     std::string line = "\xC3\xA4" + std::string(Megabyte - 4, '.') + "\xE4";
     const Result run = Zahlwort({"--echo"}, line + "5\n");
     ASSERT_EQ(run.status, 0);
-    std::string expected = "\xC3\x83\xC2\xA4" + std::string(Megabyte - 4, '.') + "\xC3\xA4" "5\nfünf\n";
+    std::string expected = "\xC3\x83\xC2\xA4" + std::string(Megabyte - 4, '.') +
+                           "\xC3\xA4"
+                           "5\nfünf\n";
     EXPECT_TRUE(run.out == expected) << run.out.substr(0, 20);
 }
 
@@ -454,17 +472,20 @@ TEST(Zahlwort, ALongerLineIsEchoedMegabyteByMegabyteCutBetweenCharacters) {
     // The first megabyte is Windows-1252; the rest is UTF-8 with an "ä" across the
     // second megabyte's end, which stays whole; the CR before the LF goes.
     const std::string line = "\xE4" + std::string(Megabyte - 1, 'x') + std::string(Megabyte - 1, 'y') +
-                             "\xC3\xA4" "zz4711\r\n";
+                             "\xC3\xA4"
+                             "zz4711\r\n";
     const Result run = Zahlwort({"--echo"}, line + "12\n");
     ASSERT_EQ(run.status, 0);
     const std::string expected = "\xC3\xA4" + std::string(Megabyte - 1, 'x') + std::string(Megabyte - 1, 'y') +
-                                 "\xC3\xA4" "zz4711\nviertausend siebenhundertelf\n12\nzwölf\n";
+                                 "\xC3\xA4"
+                                 "zz4711\nviertausend siebenhundertelf\n12\nzwölf\n";
     EXPECT_TRUE(run.out == expected) << run.out.substr(run.out.size() - 60);
 }
 
 TEST(Zahlwort, ALongLineTakesLittleMemoryAndAllItsDigitsCount) {
     std::string input(32 * Megabyte, '\'');
-    for (std::size_t i = 0; i < 61; ++i) input[i * (input.size() / 61)] = '1';
+    for (std::size_t i = 0; i < 61; ++i)
+        input[i * (input.size() / 61)] = '1';
     input += "\n";
     input += std::string(20 * Megabyte, ' ') + "9" + std::string(10 * Megabyte, ' ') + "9\n";
     const std::string in = TempFile(input), out = TempFile("");

@@ -8,9 +8,9 @@
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ TEST(UpdateToClipboardButton, FollowsAutoSaveWithHint) {
     w.parts.AutoSave->setChecked(false);
     EXPECT_TRUE(w.parts.ToClipBoardButton->isEnabled());
     EXPECT_TRUE(w.parts.BearbeitenToClipboard->isEnabled());
-    EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(), QStringLiteral("Text bzw. markierten\n Text in Zwischenablage kopieren"));
+    EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(),
+              QStringLiteral("Text bzw. markierten\n Text in Zwischenablage kopieren"));
 
     w.parts.AutoSave->setChecked(true);
     EXPECT_FALSE(w.parts.ToClipBoardButton->isEnabled());
@@ -43,8 +44,15 @@ TEST(UpdateToClipboardButton, FollowsAutoSaveWithHint) {
     EXPECT_EQ(w.parts.ToClipBoardButton->toolTip(), clipboard::kCopyHintDisabled);
 }
 
-enum class State { Unpainted, Armed, Loaded };
-enum class Event { Paint, AltTab };
+enum class State {
+    Unpainted,
+    Armed,
+    Loaded
+};
+enum class Event {
+    Paint,
+    AltTab
+};
 
 struct Transition {
     const char *name;
@@ -197,7 +205,8 @@ protected:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return exchange->state().steps == clipboard::AutoExchange::Steps::Idle; }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return exchange->state().steps == clipboard::AutoExchange::Steps::Idle; }, 2000));
     }
 
     TestWindow w;

@@ -172,9 +172,14 @@ TEST(LoadNumberFromClipboard, BinaryDataIsNoTextAndControlCharactersStay) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     ExpectUntouched(w, QStringLiteral("12'003'123'011"));
 
-    OfferText(QStringLiteral("1\t2\x01""3\x7F""4"));
+    OfferText(
+        QStringLiteral("1\t2\x01"
+                       "3\x7F"
+                       "4"));
     EXPECT_TRUE(AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); }).empty());
-    EXPECT_EQ(w.parts.MaskEdit1->Text(), QStringLiteral("1\t2\x01""3\x7F""4"));
+    EXPECT_EQ(w.parts.MaskEdit1->Text(), QStringLiteral("1\t2\x01"
+                                                        "3\x7F"
+                                                        "4"));
 }
 
 TEST(FromClipBoardButtonClick, EmptyFieldLoadsWithoutAsking) {

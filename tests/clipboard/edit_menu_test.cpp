@@ -23,7 +23,7 @@ TEST(BearbeitenClick, EnablesItemsFromSelectionClipboardAndFlag) {
         bool paste;
     };
     const Row rows[] = {
-        {0, true, true, false, true},  {4, true, true, true, true},   {4, false, true, true, false},
+        {0, true, true, false, true},  {4, true, true, true, true},     {4, false, true, true, false},
         {4, true, false, true, false}, {0, false, false, false, false},
     };
     for (const Row &r : rows) {

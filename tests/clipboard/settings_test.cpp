@@ -1,8 +1,8 @@
 // The settings file: the value rule of one line, reading fixture files
 // beside a stand-in for the executable, and the places searched for the file.
 
-#include "clipboard/auto_exchange.h"
 #include "clipboard/settings.h"
+#include "clipboard/auto_exchange.h"
 #include "test_window.h"
 #include "toolkit/error.h"
 
@@ -79,18 +79,10 @@ struct SettingsCase {
 };
 
 const SettingsCase kSettingsCases[] = {
-    {"missing", false, true, 0},
-    {"empty", false, true, 0},
-    {"autosave_off", false, false, 1},
-    {"autosave_on", false, true, 0},
-    {"several_lines", false, false, 1},
-    {"comment", true, false, 1},
-    {"both_keys", true, true, 0},
-    {"line_255", true, true, 0},
-    {"line_256", false, true, 0},
-    {"ctrl_z", true, true, 0},
-    {"lower_case_name", true, false, 1},
-    {"exact_name_first", true, true, 0},
+    {"missing", false, true, 0},     {"empty", false, true, 0},           {"autosave_off", false, false, 1},
+    {"autosave_on", false, true, 0}, {"several_lines", false, false, 1},  {"comment", true, false, 1},
+    {"both_keys", true, true, 0},    {"line_255", true, true, 0},         {"line_256", false, true, 0},
+    {"ctrl_z", true, true, 0},       {"lower_case_name", true, false, 1}, {"exact_name_first", true, true, 0},
 };
 
 class ReadClipboardSettingsTest : public testing::TestWithParam<SettingsCase> {};
@@ -163,12 +155,14 @@ const LinesRow kLinesRows[] = {
     {"lf_cr_is_two_breaks", "A\n\rB", {"A", "", "B"}},
     {"empty_lines_kept", "\r\n\r\nA\r\r", {"", "", "A", ""}},
     {"ctrl_z_ends_text", "A\r\nB\x1a\r\nC=1", {"A", "B"}},
-    {"ctrl_z_first", "\x1a" "AUTOLOAD=1", {}},
+    {"ctrl_z_first",
+     "\x1a"
+     "AUTOLOAD=1",
+     {}},
     {"no_break_at_end", "AUTOSAVE=0", {"AUTOSAVE=0"}},
     {"windows_1252", "\xe4\x80\x81", {QString::fromUtf8("ä€\u0081")}},
     {"nul_is_a_character", QByteArray("A\0B", 3), {QString::fromUtf8("A\0B", 3)}},
-    {"long_line_cut", QByteArray(300, 'x') + "\r\n" + QByteArray(255, 'y'),
-     {QString(255, u'x'), QString(255, u'y')}},
+    {"long_line_cut", QByteArray(300, 'x') + "\r\n" + QByteArray(255, 'y'), {QString(255, u'x'), QString(255, u'y')}},
 };
 
 class ForEachTextLineTest : public testing::TestWithParam<LinesRow> {};
@@ -233,7 +227,10 @@ TEST(ReadClipboardSettings, NulBytesAreOrdinaryCharacters) {
     ASSERT_TRUE(dir.isValid());
     QFile file(QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("AUTOLOAD=\0" "1\r\n\0AUTOSAVE=\0N\r\n", 22));
+    file.write(
+        QByteArray("AUTOLOAD=\0"
+                   "1\r\n\0AUTOSAVE=\0N\r\n",
+                   22));
     file.close();
     TestWindow w;
     clipboard::ReadClipboardSettings(w.parts, dir.path());
@@ -283,13 +280,17 @@ struct DirectoriesRow {
 
 const DirectoriesRow kDirectoriesRows[] = {
     {"unset", {{"HOME", "/home/anna"}}, {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
-    {"empty", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
+    {"empty",
+     {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
      {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
-    {"relative_home_ignored", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "conf"}},
+    {"relative_home_ignored",
+     {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "conf"}},
      {"/home/anna/.config/belvrano", "/etc/xdg/belvrano"}},
-    {"set", {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/a:/b/"}},
+    {"set",
+     {{"HOME", "/home/anna"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/a:/b/"}},
      {"/cfg/belvrano", "/a/belvrano", "/b/belvrano"}},
-    {"relative_and_empty_dirs_skipped", {{"HOME", "/h"}, {"XDG_CONFIG_DIRS", "rel::/a:"}},
+    {"relative_and_empty_dirs_skipped",
+     {{"HOME", "/h"}, {"XDG_CONFIG_DIRS", "rel::/a:"}},
      {"/h/.config/belvrano", "/a/belvrano"}},
     {"only_relative_dirs", {{"HOME", "/h"}, {"XDG_CONFIG_DIRS", "rel"}}, {"/h/.config/belvrano", "/etc/xdg/belvrano"}},
 };

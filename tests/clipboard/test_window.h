@@ -68,7 +68,10 @@ struct TestWindow {
         parts.Bearbeiten->addSeparator();
         parts.BearbeitenFromClipboard = parts.Bearbeiten->addAction(QStringLiteral("Aus Zwischenablage einfügen"));
         parts.BearbeitenToClipboard = parts.Bearbeiten->addAction(QStringLiteral("In Zwischenablage kopieren"));
-        QObject::connect(parts.AutoSave, &QCheckBox::toggled, w, [this] { ++autoSaveClicks; clipboard::AutoSaveClick(parts); });
+        QObject::connect(parts.AutoSave, &QCheckBox::toggled, w, [this] {
+            ++autoSaveClicks;
+            clipboard::AutoSaveClick(parts);
+        });
     }
 
     int autoSaveClicks = 0;

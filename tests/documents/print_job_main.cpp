@@ -30,9 +30,9 @@
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,8 +21,8 @@
 
 #include <vector>
 
-using documents_test::ModalAnswers;
 using documents_test::clickButton;
+using documents_test::ModalAnswers;
 
 namespace {
 
@@ -95,8 +95,8 @@ protected:
             if (m.captured(0).startsWith(QLatin1String("<page")))
                 pages.emplace_back();
             else if (!pages.empty())
-                pages.back().push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                                        m.captured(3).toDouble()});
+                pages.back().push_back(
+                    {m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
         }
         return pages;
     }

@@ -8,9 +8,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
@@ -25,23 +25,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-#include <memory>
-#include <sys/mount.h>
-#include <sys/socket.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-using documents_test::ModalAnswers;
 using documents_test::clickButton;
+using documents_test::ModalAnswers;
 
 namespace {
 
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TextFileFormat,
 TEST(TextFileFormatChars, HighBytesAreWindows1252Characters)
 {
     const QString text = documents::ReadTextFile(fixture("high_bytes.txt"));
-    EXPECT_EQ(text[0], QChar(0x20AC));   // 0x80 euro sign
-    EXPECT_EQ(text[1], QChar(0x0081));   // undefined byte keeps its value
+    EXPECT_EQ(text[0], QChar(0x20AC));  // 0x80 euro sign
+    EXPECT_EQ(text[1], QChar(0x0081));  // undefined byte keeps its value
     for (const QChar ch : QStringLiteral("äöüßÄÖÜ"))
         EXPECT_TRUE(text.contains(ch)) << int(ch.unicode());
 }
@@ -527,7 +527,11 @@ TEST_F(FileCommands, SaveWithoutPermissionKeepsPreviousFile)
 
 constexpr const char *InNamespace = "BELVRANO_SMALL_DISK_NAMESPACE";
 
-enum class Room { None, Little, Plenty };
+enum class Room {
+    None,
+    Little,
+    Plenty
+};
 
 struct DiskCase {
     const char *name;
@@ -545,9 +549,13 @@ constexpr int Buffer = 16384;
 
 std::vector<DiskCase> diskCases()
 {
-    const std::pair<const char *, int> sizes[] = {{"1_byte", 1},     {"few_bytes", 7},  {"buffer_less_1", Buffer - 1},
-                                                  {"buffer", Buffer}, {"buffer_and_1", Buffer + 1},
-                                                  {"16_kb", 16000},   {"30_kb", 30000}};
+    const std::pair<const char *, int> sizes[] = {{"1_byte", 1},
+                                                  {"few_bytes", 7},
+                                                  {"buffer_less_1", Buffer - 1},
+                                                  {"buffer", Buffer},
+                                                  {"buffer_and_1", Buffer + 1},
+                                                  {"16_kb", 16000},
+                                                  {"30_kb", 30000}};
     const std::pair<const char *, Room> rooms[] = {
         {"no_room", Room::None}, {"little_room", Room::Little}, {"plenty_of_room", Room::Plenty}};
     static std::vector<std::string> names;
@@ -571,8 +579,7 @@ protected:
         FileCommands::SetUp();
         place_ = path(QStringLiteral("klein"));
         ASSERT_TRUE(QDir().mkdir(place_));
-        ASSERT_EQ(mount("tmpfs", QFile::encodeName(place_).constData(), "tmpfs", 0, "size=64k"), 0)
-            << strerror(errno);
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(place_).constData(), "tmpfs", 0, "size=64k"), 0) << strerror(errno);
         mounted_ = true;
     }
 
@@ -754,8 +761,10 @@ TEST_F(FileCommands, DialogSettings)
         EXPECT_EQ(combo ? combo->currentIndex() : -1, 0);
         return texts;
     };
-    EXPECT_EQ(shownFilters(open), QStringList({QStringLiteral("Textdatei  (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
-    EXPECT_EQ(shownFilters(save), QStringList({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_EQ(shownFilters(open),
+              QStringList({QStringLiteral("Textdatei  (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_EQ(shownFilters(save),
+              QStringList({QStringLiteral("Textdatei (*.txt)"), QStringLiteral("Alle Dateien (*.*)")}));
     for (QFileDialog *dialog : {open, save}) {
         // "Alle Dateien" also lists names without a dot.
         EXPECT_EQ(dialog->nameFilters().value(1), QStringLiteral("Alle Dateien (*)"));

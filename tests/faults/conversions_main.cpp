@@ -12,8 +12,7 @@
 
 namespace {
 
-long peakKilobytes()
-{
+long peakKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -26,8 +25,7 @@ long peakKilobytes()
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const long count = argc > 1 ? std::atol(argv[1]) : 10000;

@@ -118,7 +118,8 @@ struct Differences {
 
     void Print(const char *what) const {
         std::printf("libnumbertext %s: %d compared, %d beyond its 24 digits\n", what, compared, outOfRange);
-        for (const auto &[kind, count] : kinds) std::printf("  %6d  %s\n", count, kind.c_str());
+        for (const auto &[kind, count] : kinds)
+            std::printf("  %6d  %s\n", count, kind.c_str());
     }
 };
 
@@ -129,7 +130,8 @@ TEST(AmountToWords, AgreesWithLibnumbertextWhereverItIsRight) {
     for (int i = 0; i < 20000; ++i) {
         const bool chf = i % 4 == 3;
         std::string units = numbers.Up(30);
-        if (i % 5 == 0) units = "0";
+        if (i % 5 == 0)
+            units = "0";
         const int cents = static_cast<int>(numbers.Draw(100));
         const std::string amount = units + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
         const std::string ours = number::AmountToWords(amount, chf ? Chf : number::Currency::Euro);

@@ -85,7 +85,9 @@ struct ConversionCase {
     Lines lines;
 };
 
-void PrintTo(const ConversionCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ConversionCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class NumberToWordsTest : public testing::TestWithParam<ConversionCase> {};
 
@@ -98,8 +100,7 @@ const std::string Ones60(60, '1');
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberToWordsTest,
     testing::ValuesIn(std::vector<ConversionCase>{
-        {"start_value", "12'003'123'011",
-         {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"}},
+        {"start_value", "12'003'123'011", {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"}},
         {"zero", "0", {"null"}},
         {"two_zeros", "00", {"null"}},
         {"three_zeros", "000", {"null"}},
@@ -126,22 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
         {"sixty_digits", "1" + std::string(59, '0'), {"einhundert Nonilliarden "}},
         {"fifty_eight_digits", "1" + std::string(57, '0'), {"eine Nonilliarde "}},
         {"sixty_one_digits", std::string(61, '1'), {"zu große Zahl"}},
-        {"sixty_one_digits_grouped", "1'" + std::string(30, '2') + " " + std::string(30, '3'),
-         {"zu große Zahl"}},
+        {"sixty_one_digits_grouped", "1'" + std::string(30, '2') + " " + std::string(30, '3'), {"zu große Zahl"}},
         {"quadrillion", "1" + std::string(24, '0'), {"eine Quadrillion "}},
         {"quadrillions", "2" + std::string(24, '0'), {"zwei Quadrillionen "}},
         {"hundred_one_thousand", "101000", {"einhunderteintausend "}},
         {"two_hundred_one_millions", "201000000", {"zweihunderteine Millionen "}},
-        {"hundred_one_each", "101101101",
-         {"einhunderteine Millionen einhunderteintausend einhunderteins"}},
+        {"hundred_one_each", "101101101", {"einhunderteine Millionen einhunderteintausend einhunderteins"}},
         {"nine_hundred_one_milliards", "901000000000", {"neunhunderteine Milliarden "}},
         {"units_keep_eins", "101", {"einhunderteins"}},
         // The whole text counts, however long: 40 digits behind 300 marks.
-        {"long_text", std::string(300, '.') + "1" + std::string(39, '0'),
-         {"eine Hexilliarde "}},
-        {"long_text_too_many", [] {
+        {"long_text", std::string(300, '.') + "1" + std::string(39, '0'), {"eine Hexilliarde "}},
+        {"long_text_too_many",
+         [] {
              std::string s;
-             for (int i = 0; i < 61; ++i) s += "1......";
+             for (int i = 0; i < 61; ++i)
+                 s += "1......";
              return s;
          }(),
          {"zu große Zahl"}},
@@ -176,7 +176,8 @@ TEST(NumberToWords, NoLineIsLongerThan254Characters) {
 TEST(NumberToWords, LinesBreakOnlyBetweenPieces) {
     // Joined again, the lines give the wording that a single line would hold.
     std::string joined;
-    for (const auto &line : Convert(Ones60)) joined += line;
+    for (const auto &line : Convert(Ones60))
+        joined += line;
     EXPECT_TRUE(joined.starts_with("einhundertelf Nonilliarden einhundertelf Nonillionen ")) << joined;
     EXPECT_TRUE(joined.ends_with(" einhundertelftausend einhundertelf")) << joined;
 }
@@ -203,8 +204,8 @@ TEST(NumberToWords, AMarkAnywhereInARunOfDigitsCountsForNothing) {
 }
 
 TEST(NumberToWords, SetsGroupWordedOnlyWhenItWordsGroups) {
-    for (const std::string &text : {std::string("abc"), std::string("0"), std::string("00"), std::string(60, '0'),
-                                    std::string(61, '1')}) {
+    for (const std::string &text :
+         {std::string("abc"), std::string("0"), std::string("00"), std::string(60, '0'), std::string(61, '1')}) {
         number::WordingState state;
         number::NumberToWords(state, text, [](const std::string &) {});
         EXPECT_FALSE(state.GroupWorded) << text;
@@ -218,7 +219,8 @@ TEST(NumberToWords, ARefusedLineEndsTheConversionAndKeepsWhatWasAdded) {
     number::WordingState state;
     Lines lines;
     auto refuseSecond = [&](const std::string &line) {
-        if (lines.size() == 1) throw std::runtime_error("Kann Zeile nicht einfügen");
+        if (lines.size() == 1)
+            throw std::runtime_error("Kann Zeile nicht einfügen");
         lines.push_back(line);
     };
     EXPECT_THROW(number::NumberToWords(state, std::string(60, '9'), refuseSecond), std::runtime_error);

@@ -19,7 +19,9 @@ struct Case {
 
 class OrdinalToWordsTest : public testing::TestWithParam<Case> {};
 
-TEST_P(OrdinalToWordsTest, WordsTheOrdinal) { EXPECT_EQ(number::OrdinalToWords(GetParam().text), GetParam().words); }
+TEST_P(OrdinalToWordsTest, WordsTheOrdinal) {
+    EXPECT_EQ(number::OrdinalToWords(GetParam().text), GetParam().words);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrdinalToWordsTest,
                          testing::ValuesIn(std::vector<Case>{
@@ -84,7 +86,8 @@ TEST(OrdinalToWords, AgreesWithLibnumbertextWhereverItIsRight) {
     }
     EXPECT_EQ(peer.Words("ordinal", "0"), "te");  // the zero it leaves out
     std::printf("libnumbertext --ordnungszahl: %d compared, and 0 (\"te\" for \"nullte\")\n", compared);
-    for (const auto &[kind, count] : kinds) std::printf("  %6d  %s\n", count, kind.c_str());
+    for (const auto &[kind, count] : kinds)
+        std::printf("  %6d  %s\n", count, kind.c_str());
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ public:
 
     std::string Words(const std::string &prefix, const std::string &number) {
         std::string text = prefix.empty() ? number : prefix + " " + number;
-        if (!text_.numbertext(text, "de")) return {};
+        if (!text_.numbertext(text, "de"))
+            return {};
         return text;
     }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-int Zeros(const std::string &s) { return static_cast<int>(std::count(s.begin(), s.end(), '0')); }
+int Zeros(const std::string &s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '0'));
+}
 
 TEST(RandomGenerator, FollowsTheLinearCongruence) {
     number::RandomGenerator g;
@@ -27,7 +29,8 @@ TEST(MakeRandomNumber, GivesTheSameFirstSamplesAfterEveryStart) {
         number::WordingState state;
         number::RandomGenerator g;
         std::vector<std::string> samples;
-        for (int i = 0; i < 5; ++i) samples.push_back(number::MakeRandomNumber(state, g));
+        for (int i = 0; i < 5; ++i)
+            samples.push_back(number::MakeRandomNumber(state, g));
         EXPECT_EQ(samples, (std::vector<std::string>{"20", "2594031", "30370300035", "26571826676", "302"}));
     }
 }

@@ -19,8 +19,10 @@ public:
         std::string number(1, static_cast<char>('1' + random_() % 9));
         for (int d = 1; d < digits; ++d) {
             char c = static_cast<char>('0' + random_() % 10);
-            if (style == 1 && random_() % 4 != 0) c = '0';
-            if (style == 2) c = "0001"[random_() % 4];
+            if (style == 1 && random_() % 4 != 0)
+                c = '0';
+            if (style == 2)
+                c = "0001"[random_() % 4];
             number += c;
         }
         return number;

@@ -27,7 +27,8 @@ Lines Swiss(std::string_view text) {
 
 std::string Joined(const Lines &lines) {
     std::string text;
-    for (const std::string &line : lines) text += line;
+    for (const std::string &line : lines)
+        text += line;
     return text;
 }
 
@@ -54,7 +55,8 @@ TEST(SwissNumberToWords, IsTheWindowsFormatWithSs) {
 TEST(SwissNumberToWords, BreaksTheLongerWordsIntoLinesOfAtMost254Characters) {
     const Lines lines = Swiss(std::string(60, '3'));
     ASSERT_GT(lines.size(), 1u);
-    for (const std::string &line : lines) EXPECT_LE(number::CharacterCount(line), number::MaxLineLength);
+    for (const std::string &line : lines)
+        EXPECT_LE(number::CharacterCount(line), number::MaxLineLength);
     EXPECT_EQ(Joined(lines), number::SwissSpelling(Joined(Window(std::string(60, '3')))));
 }
 
@@ -68,7 +70,8 @@ TEST(SwissNumberToWords, MatchesTheWindowsFormatForRandomNumbers) {
         if (joined.find("ß") == std::string::npos) {
             ASSERT_EQ(swiss, window) << n;  // the same words break alike
         }
-        for (const std::string &line : swiss) ASSERT_LE(number::CharacterCount(line), number::MaxLineLength) << n;
+        for (const std::string &line : swiss)
+            ASSERT_LE(number::CharacterCount(line), number::MaxLineLength) << n;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "number/dictionary.h"
 #include "number/number_words.h"
-#include "sample_numbers.h"
 #include "number/swiss.h"
+#include "sample_numbers.h"
 
 namespace {
 
@@ -31,86 +31,84 @@ TEST_P(WordsToNumberTest, ReadsTheWordsOrNamesTheFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, WordsToNumberTest,
-    testing::ValuesIn(std::vector<Case>{
-        {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf", "12003123011"},
-        {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf", "12003123011"},
-        {"eintausend ", "1000"},
-        {"eintausend eins", "1001"},
-        {"eine Million ", "1000000"},
-        {"zweihunderteins Millionen ", "201000000"},  // the "eins" of the original window
-        {"einhunderteine Millionen einhunderteintausendeinhunderteins", "101101101"},
-        {"null", "0"},
-        {"NULL", "0"},
-        {"dreissig", "30"},
-        {"einhundert Nonilliarden", "1" + std::string(59, '0')},
-        {"eine Quadrillion", "1" + std::string(24, '0')},
-    }));
+INSTANTIATE_TEST_SUITE_P(Layouts, WordsToNumberTest,
+                         testing::ValuesIn(std::vector<Case>{
+                             {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf", "12003123011"},
+                             {"zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf", "12003123011"},
+                             {"eintausend ", "1000"},
+                             {"eintausend eins", "1001"},
+                             {"eine Million ", "1000000"},
+                             {"zweihunderteins Millionen ", "201000000"},  // the "eins" of the original window
+                             {"einhunderteine Millionen einhunderteintausendeinhunderteins", "101101101"},
+                             {"null", "0"},
+                             {"NULL", "0"},
+                             {"dreissig", "30"},
+                             {"einhundert Nonilliarden", "1" + std::string(59, '0')},
+                             {"eine Quadrillion", "1" + std::string(24, '0')},
+                         }));
 
-INSTANTIATE_TEST_SUITE_P(
-    ByHand, WordsToNumberTest,
-    testing::ValuesIn(std::vector<Case>{
-        {"Einhundert", "100"},
-        {"ZWEIHUNDERTDREIUNDVIERZIG", "243"},
-        {"DREISSIG", "30"},
-        {"Dreißig", "30"},
-        {"ein", "1"},
-        {"eine", "1"},
-        {"eins", "1"},
-        {"hundert", "100"},
-        {"tausend", "1000"},
-        {"hunderttausend", "100000"},
-        {"hundert Millionen", "100000000"},
-        {"hundertundeins", "101"},
-        {"hundert und eins", "101"},
-        {"eintausendundeins", "1001"},
-        {"tausendundeine", "1001"},
-        {"tausend und zweihundert", "1200"},
-        {"ein-hundert-zwei-und-zwanzig", "122"},
-        {"ein\u00ADhun\u00ADdert", "!unbekanntes Wort „hun“"},
-        {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwan\u00ADzig", "!unbekanntes Wort „zwan“"},
-        {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwanzig", "122"},
-        {"  zwei   Millionen  ", "2000000"},
-        {"zwei\tMillionen", "2000000"},
-        {"eine Million eins", "1000001"},
-        {"Eine MILLION", "1000000"},
-        {"ein Million", "1000000"},
-        {"zwei Milliarden", "2000000000"},
-        {"eineMilliardeneun", "1000000009"},
-        {"zweiMilliardenneun", "2000000009"},
-    }));
+INSTANTIATE_TEST_SUITE_P(ByHand, WordsToNumberTest,
+                         testing::ValuesIn(std::vector<Case>{
+                             {"Einhundert", "100"},
+                             {"ZWEIHUNDERTDREIUNDVIERZIG", "243"},
+                             {"DREISSIG", "30"},
+                             {"Dreißig", "30"},
+                             {"ein", "1"},
+                             {"eine", "1"},
+                             {"eins", "1"},
+                             {"hundert", "100"},
+                             {"tausend", "1000"},
+                             {"hunderttausend", "100000"},
+                             {"hundert Millionen", "100000000"},
+                             {"hundertundeins", "101"},
+                             {"hundert und eins", "101"},
+                             {"eintausendundeins", "1001"},
+                             {"tausendundeine", "1001"},
+                             {"tausend und zweihundert", "1200"},
+                             {"ein-hundert-zwei-und-zwanzig", "122"},
+                             {"ein\u00ADhun\u00ADdert", "!unbekanntes Wort „hun“"},
+                             {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwan\u00ADzig", "!unbekanntes Wort „zwan“"},
+                             {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwanzig", "122"},
+                             {"  zwei   Millionen  ", "2000000"},
+                             {"zwei\tMillionen", "2000000"},
+                             {"eine Million eins", "1000001"},
+                             {"Eine MILLION", "1000000"},
+                             {"ein Million", "1000000"},
+                             {"zwei Milliarden", "2000000000"},
+                             {"eineMilliardeneun", "1000000009"},
+                             {"zweiMilliardenneun", "2000000009"},
+                         }));
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, WordsToNumberTest,
-    testing::ValuesIn(std::vector<Case>{
-        {"", "!leere Zeile"},
-        {"  - ", "!leere Zeile"},
-        {"zwanzigeins", "!„eins“ darf nicht auf „zwanzig“ folgen"},
-        {"tausend tausend", "!„tausend“ steht zweimal"},
-        {"zwei Millionen drei Millionen", "!„Millionen“ steht zweimal"},
-        {"tausend Millionen", "!„Millionen“ darf nicht nach der kleineren Stufe „tausend“ stehen"},
-        {"eine Million zwei Milliarden", "!„Milliarden“ darf nicht nach der kleineren Stufe „Million“ stehen"},
-        {"Million", "!„Million“ braucht eine Zahl davor"},
-        {"eine Millionen", "!„Millionen“ nach eins: richtig ist „Million“"},
-        {"zwei Million", "!„Million“ nach mehr als eins: richtig ist „Millionen“"},
-        {"zwanzig", "20"},
-        {"zwan zig", "!unbekanntes Wort „zwan“"},
-        {"zwölf Äpfel", "!unbekanntes Wort „Äpfel“"},
-        {"12", "!unbekanntes Wort „12“"},
-        {"null eins", "!„null“ steht nur allein"},
-        {"und", "!„und“ darf nicht am Anfang stehen"},
-        {"hundertund", "!„und“ darf nicht am Ende stehen"},
-        {"tausendund", "!„und“ darf nicht am Ende stehen"},
-        {"einund", "!„und“ darf nicht am Ende stehen"},
-        {"einundelf", "!„elf“ darf nicht auf „und“ folgen"},
-        {"zwanzigundeins", "!„und“ darf nicht auf „zwanzig“ folgen"},
-        {"hundert hundert", "!„hundert“ darf nicht auf „hundert“ folgen"},
-        {"zwei drei", "!„drei“ darf nicht auf „zwei“ folgen"},
-        {"zehnhundert", "!„hundert“ darf nicht auf „zehn“ folgen"},
-        {"elftausendelfhundert", "!„hundert“ darf nicht auf „elf“ folgen"},
-        {"Millionen zwei", "!„Millionen“ braucht eine Zahl davor"},
-    }));
+INSTANTIATE_TEST_SUITE_P(Faults, WordsToNumberTest,
+                         testing::ValuesIn(std::vector<Case>{
+                             {"", "!leere Zeile"},
+                             {"  - ", "!leere Zeile"},
+                             {"zwanzigeins", "!„eins“ darf nicht auf „zwanzig“ folgen"},
+                             {"tausend tausend", "!„tausend“ steht zweimal"},
+                             {"zwei Millionen drei Millionen", "!„Millionen“ steht zweimal"},
+                             {"tausend Millionen", "!„Millionen“ darf nicht nach der kleineren Stufe „tausend“ stehen"},
+                             {"eine Million zwei Milliarden",
+                              "!„Milliarden“ darf nicht nach der kleineren Stufe „Million“ stehen"},
+                             {"Million", "!„Million“ braucht eine Zahl davor"},
+                             {"eine Millionen", "!„Millionen“ nach eins: richtig ist „Million“"},
+                             {"zwei Million", "!„Million“ nach mehr als eins: richtig ist „Millionen“"},
+                             {"zwanzig", "20"},
+                             {"zwan zig", "!unbekanntes Wort „zwan“"},
+                             {"zwölf Äpfel", "!unbekanntes Wort „Äpfel“"},
+                             {"12", "!unbekanntes Wort „12“"},
+                             {"null eins", "!„null“ steht nur allein"},
+                             {"und", "!„und“ darf nicht am Anfang stehen"},
+                             {"hundertund", "!„und“ darf nicht am Ende stehen"},
+                             {"tausendund", "!„und“ darf nicht am Ende stehen"},
+                             {"einund", "!„und“ darf nicht am Ende stehen"},
+                             {"einundelf", "!„elf“ darf nicht auf „und“ folgen"},
+                             {"zwanzigundeins", "!„und“ darf nicht auf „zwanzig“ folgen"},
+                             {"hundert hundert", "!„hundert“ darf nicht auf „hundert“ folgen"},
+                             {"zwei drei", "!„drei“ darf nicht auf „zwei“ folgen"},
+                             {"zehnhundert", "!„hundert“ darf nicht auf „zehn“ folgen"},
+                             {"elftausendelfhundert", "!„hundert“ darf nicht auf „elf“ folgen"},
+                             {"Millionen zwei", "!„Millionen“ braucht eine Zahl davor"},
+                         }));
 
 // Hand-written words of a number: random case, "ein"/"eins"/"eine" for one,
 // "hundert" and "tausend" alone, "und" after them, separators between parts.
@@ -125,25 +123,29 @@ public:
         for (int g = 0; g < groups; ++g) {
             const int value = std::stoi(filled.substr(3 * g, 3));
             const int index = groups - 1 - g;
-            if (value == 0) continue;
+            if (value == 0)
+                continue;
             if (index == 1 && value == 1 && random_.Draw(2) == 0) {
                 Add(text, "tausend");
             } else {
                 Group(text, value);
-                if (index >= 1) Add(text, Scale(index, value != 1));
+                if (index >= 1)
+                    Add(text, Scale(index, value != 1));
             }
-            if (index == 1 && std::stoi(filled.substr(3 * g + 3)) != 0 && random_.Draw(4) == 0) Add(text, "und");
+            if (index == 1 && std::stoi(filled.substr(3 * g + 3)) != 0 && random_.Draw(4) == 0)
+                Add(text, "und");
         }
         return text;
     }
 
 private:
     void Group(std::string &text, int value) {
-        static const char *const units[] = {"", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun",
-                                            "zehn", "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn",
-                                            "siebzehn", "achtzehn", "neunzehn"};
-        static const char *const tens[] = {"", "", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig",
-                                           "achtzig", "neunzig"};
+        static const char *const units[] = {"",         "eins",     "zwei",     "drei",     "vier",
+                                            "fünf",     "sechs",    "sieben",   "acht",     "neun",
+                                            "zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
+                                            "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+        static const char *const tens[] = {"",        "",        "zwanzig", "dreißig", "vierzig",
+                                           "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
         const int h = value / 100, r = value % 100;
         if (h == 1 && random_.Draw(2) == 0) {
             Add(text, "hundert");
@@ -151,8 +153,10 @@ private:
             Add(text, h == 1 ? One() : units[h]);
             Add(text, "hundert");
         }
-        if (h != 0 && r != 0 && random_.Draw(4) == 0) Add(text, "und");
-        if (r == 0) return;
+        if (h != 0 && r != 0 && random_.Draw(4) == 0)
+            Add(text, "und");
+        if (r == 0)
+            return;
         if (r < 20) {
             Add(text, r == 1 ? One() : units[r]);
             return;
@@ -165,12 +169,13 @@ private:
     }
 
     std::string Scale(int index, bool plural) {
-        static const char *const names[] = {"",         "tausend",   "Million",     "Milliarde",     "Billion",
-                                            "Billiarde", "Trillion", "Trilliarde",  "Quadrillion",   "Quadrilliarde",
-                                            "Quintillion", "Quintilliarde", "Hexillion", "Hexilliarde", "Septillion",
-                                            "Septilliarde", "Oktillion", "Oktilliarde", "Nonillion", "Nonilliarde"};
+        static const char *const names[] = {
+            "",           "tausend",      "Million",       "Milliarde",   "Billion",       "Billiarde",  "Trillion",
+            "Trilliarde", "Quadrillion",  "Quadrilliarde", "Quintillion", "Quintilliarde", "Hexillion",  "Hexilliarde",
+            "Septillion", "Septilliarde", "Oktillion",     "Oktilliarde", "Nonillion",     "Nonilliarde"};
         std::string name = names[index];
-        if (index >= 2 && plural) name += name.back() == 'e' ? "n" : "en";
+        if (index >= 2 && plural)
+            name += name.back() == 'e' ? "n" : "en";
         return name;
     }
 
@@ -178,13 +183,17 @@ private:
 
     // Appends a part after a random separator, in a random case.
     void Add(std::string &text, std::string part) {
-        if (!text.empty()) text += std::array{"", "", " ", "-", "\u00AD", "  "}[random_.Draw(6)];
+        if (!text.empty())
+            text += std::array{"", "", " ", "-", "\u00AD", "  "}[random_.Draw(6)];
         const uint64_t style = random_.Draw(4);
         for (char &c : part) {
-            if (style == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (style == 1 && c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
         }
-        if (style == 2 && !part.empty() && part[0] >= 'a' && part[0] <= 'z') part[0] = static_cast<char>(part[0] - 'a' + 'A');
-        if (style == 3) part = number::SwissSpelling(part);
+        if (style == 2 && !part.empty() && part[0] >= 'a' && part[0] <= 'z')
+            part[0] = static_cast<char>(part[0] - 'a' + 'A');
+        if (style == 3)
+            part = number::SwissSpelling(part);
         text += part;
     }
 
@@ -194,7 +203,8 @@ private:
 std::string WindowFormat(const std::string &digits, number::Spelling spelling) {
     std::string text;
     const auto add = [&](std::string_view line) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text += line;
     };
     if (spelling == number::Spelling::Swiss) {

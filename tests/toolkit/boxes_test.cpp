@@ -1,6 +1,7 @@
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -206,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplicationTitle,
                                          TitleCase{"/opt/X/BELVRANO.EXE", "Belvrano"},
                                          TitleCase{"ZahlWort", "Zahlwort"},
                                          TitleCase{"/home/a.b/Prog.V2.bin", "Prog.v2"},
-                                         TitleCase{"/tmp/ÄRGER", "Ärger"},
-                                         TitleCase{"/tmp/über", "über"}));
+                                         TitleCase{"/tmp/ÄRGER", "Ärger"}, TitleCase{"/tmp/über", "über"}));
 
 TEST(ApplicationTitleOfThisRun, ComesFromTheExecutable)
 {

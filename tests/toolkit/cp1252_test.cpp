@@ -1,8 +1,8 @@
 #include "toolkit/cp1252.h"
 
+#include <gtest/gtest.h>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,9 +34,9 @@ TEST(Cp1252, AgreesWithTheSystemConverter)
 
 TEST(Cp1252, KnownCharacters)
 {
-    EXPECT_EQ(toolkit::fromCp1252("\x80\xe4\xf6\xfc\xdf\x81\x9d\xa0"),
-              QString::fromUtf8("€äöüß\u0081\u009d\u00a0"));
-    EXPECT_EQ(toolkit::toCp1252(QString::fromUtf8("Grüße € „x“")), QByteArray("Gr\xfc\xdf" "e \x80 \x84x\x93"));
+    EXPECT_EQ(toolkit::fromCp1252("\x80\xe4\xf6\xfc\xdf\x81\x9d\xa0"), QString::fromUtf8("€äöüß\u0081\u009d\u00a0"));
+    EXPECT_EQ(toolkit::toCp1252(QString::fromUtf8("Grüße € „x“")), QByteArray("Gr\xfc\xdf"
+                                                                              "e \x80 \x84x\x93"));
 }
 
 struct Replacement {
@@ -56,16 +56,16 @@ TEST_P(Cp1252Replacement, UnencodableBecomesQuestionMark)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cp1252Replacement,
-    testing::Values(
-        Replacement{"Cyrillic", QString::fromUtf8("a\u0416b"), QStringLiteral("a?b")},
-        Replacement{"C1ControlThatIsAPrintableByte", QString(QChar(0x85)), QStringLiteral("?")},
-        Replacement{"Emoji_SurrogatePairIsOneCharacter", QString::fromUtf8("x\U0001F600y"), QStringLiteral("x?y")},
-        Replacement{"LoneSurrogate", QString(QChar(0xD800)) + QLatin1Char('z'), QStringLiteral("?z")},
-        Replacement{"LineSeparator", QString(QChar(0x2028)), QStringLiteral("?")},
-        Replacement{"Ascii", QStringLiteral("12'003\t\r\n"), QStringLiteral("12'003\t\r\n")},
-        // Ctrl+Z itself stays Ctrl+Z: only what the code page cannot hold becomes "?".
-        Replacement{"CtrlZStaysButUnencodableIsQuestionMark", QString(QChar(0x1A)) + QString(QChar(0x0416)),
-                    QString(QChar(0x1A)) + QLatin1Char('?')}),
+    testing::Values(Replacement{"Cyrillic", QString::fromUtf8("a\u0416b"), QStringLiteral("a?b")},
+                    Replacement{"C1ControlThatIsAPrintableByte", QString(QChar(0x85)), QStringLiteral("?")},
+                    Replacement{"Emoji_SurrogatePairIsOneCharacter", QString::fromUtf8("x\U0001F600y"),
+                                QStringLiteral("x?y")},
+                    Replacement{"LoneSurrogate", QString(QChar(0xD800)) + QLatin1Char('z'), QStringLiteral("?z")},
+                    Replacement{"LineSeparator", QString(QChar(0x2028)), QStringLiteral("?")},
+                    Replacement{"Ascii", QStringLiteral("12'003\t\r\n"), QStringLiteral("12'003\t\r\n")},
+                    // Ctrl+Z itself stays Ctrl+Z: only what the code page cannot hold becomes "?".
+                    Replacement{"CtrlZStaysButUnencodableIsQuestionMark", QString(QChar(0x1A)) + QString(QChar(0x0416)),
+                                QString(QChar(0x1A)) + QLatin1Char('?')}),
     [](const testing::TestParamInfo<Replacement> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "toolkit/number_field.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
-#include <functional>
 #include <QWidget>
-#include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -199,12 +199,14 @@ TEST_F(NumberFieldTest, KeepsALongTextWholeAndShowsItsStart)
 
     const std::pair<const char *, std::function<void()>> ways[] = {
         {"setText", [&] { field->setText(lines); }},
-        {"paste", [&] {
+        {"paste",
+         [&] {
              QGuiApplication::clipboard()->setText(lines);
              field->clear();
              field->paste();
          }},
-        {"Ctrl+V", [&] {
+        {"Ctrl+V",
+         [&] {
              QGuiApplication::clipboard()->setText(lines);
              field->clear();
              field->setFocus();

@@ -156,7 +156,8 @@ TEST_F(PrintedPdf, WindowsCharactersReadBack)
     QStringList words;
     for (const Word &w : pages[0])
         words << w.text;
-    EXPECT_EQ(words, QStringList({QStringLiteral("Grüße"), QStringLiteral("€"), QStringLiteral("Maß"), QStringLiteral("ÄÖÜ")}));
+    EXPECT_EQ(words, QStringList(
+                         {QStringLiteral("Grüße"), QStringLiteral("€"), QStringLiteral("Maß"), QStringLiteral("ÄÖÜ")}));
 }
 
 // A job for a printer goes to the print server, which is asked only once the

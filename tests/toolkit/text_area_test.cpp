@@ -1,15 +1,15 @@
-#include "toolkit/error.h"
 #include "toolkit/text_area.h"
+#include "toolkit/error.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -185,15 +185,14 @@ TEST_F(TextAreaTest, AddLineFitsExactlyUpToTheCapacity)
 TEST_F(TextAreaTest, AddLineCountsTheBreakBeforeAnOpenLastLine)
 {
     area.SetText(QString(TextArea::Capacity - 5, QLatin1Char('x')));  // no final break
-    EXPECT_EQ(addLineError(QStringLiteral("a")), QString()); // CR LF a CR LF
+    EXPECT_EQ(addLineError(QStringLiteral("a")), QString());          // CR LF a CR LF
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
 }
 
 TEST_F(TextAreaTest, SetTextBeyondTheCapacityFailsAndKeepsTheText)
 {
     area.SetText(QStringLiteral("alt"));
-    EXPECT_THROW(area.SetText(QString(TextArea::Capacity / 2, QLatin1Char('\n')) + QLatin1Char('x')),
-                 toolkit::Error);
+    EXPECT_THROW(area.SetText(QString(TextArea::Capacity / 2, QLatin1Char('\n')) + QLatin1Char('x')), toolkit::Error);
     EXPECT_EQ(area.Text(), QStringLiteral("alt"));
     area.SetText(QString(TextArea::Capacity / 2, QLatin1Char('\n')));
     EXPECT_EQ(area.TextLength(), TextArea::Capacity);
