@@ -3,9 +3,10 @@
 // as the program creates them, bounded waits, and closing modal windows.
 
 #include <gtest/gtest.h>
+#include "tests/common/modal_watch.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,38 +29,28 @@ namespace apptest {
 // Processes events until condition holds; false after timeoutMs.
 inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
-// Runs action once the widget is the active modal window (polled by a timer, so
-// it also runs inside the nested event loop of exec()); counts the runs.
-class WhenModal : public QObject {
+// Runs action once, when isUp() holds for a modal window that came up (the
+// common watch polls, so it also runs inside the nested event loop of exec()); counts the runs.
+class WhenModal {
 public:
     WhenModal(std::function<bool()> isUp, std::function<void()> action)
         : isUp_(std::move(isUp)), action_(std::move(action))
     {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (isUp_()) {
-                timer_.stop();
-                ++runs;
-                action_();
-            }
-        });
-        timer_.start(5);
     }
     int runs = 0;
 
 private:
     std::function<bool()> isUp_;
     std::function<void()> action_;
-    QTimer timer_;
+    modaltest::ModalWatch watch_{[this](QDialog *) {
+        if (runs == 0 && isUp_()) {
+            ++runs;
+            action_();
+        }
+    }};
 };
 
 // True while the dialog is shown as the modal window.

@@ -72,14 +72,18 @@ TEST(StartUp, LaterActivationsDoNotGreetAgain)
     }
     // Minimized and restored.
     windows.form.showMinimized();
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([&] { return windows.form.isMinimized(); }));
     windows.form.showNormal();
     windows.form.activateWindow();
     // The help window opened and closed.
     WhenModal helpCloser([&] { return isModalUp(windows.hilfeBox); }, [&] { windows.hilfeBox->BitBtn1()->click(); });
     windows.child<QAction>("HilfeKurzanleitung")->trigger();
     EXPECT_EQ(helpCloser.runs, 1);
-    QTest::qWait(50);
+    // Whatever the return to the window queued has run.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 
     EXPECT_EQ(about.shows, 1) << "no second greeting";
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("bleibt stehen\n"));

@@ -4,6 +4,7 @@
 // modal boxes the routines open.
 
 #include "clipboard/auto_exchange.h"
+#include "tests/common/modal_watch.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -104,17 +104,11 @@ struct SeenBox {
 // closed with OK (accept) or Cancel, as given by the answers in turn (further boxes get OK).
 inline std::vector<SeenBox> AnswerBoxes(const std::function<void()> &action, std::vector<bool> answers = {}) {
     std::vector<SeenBox> seen;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<QDialog *>(modal);
-        if (dialog == nullptr || !dialog->isVisible() || dialog->property("answered").toBool())
-            return;
-        dialog->setProperty("answered", true);
+    modaltest::ModalWatch watch([&](QDialog *dialog) {
         SeenBox box;
         box.caption = dialog->windowTitle();
-        if (auto *mb = qobject_cast<QMessageBox *>(dialog))
+        auto *mb = qobject_cast<QMessageBox *>(dialog);
+        if (mb != nullptr)
             box.text = mb->text();
         QAbstractButton *ok = nullptr;
         QAbstractButton *cancel = nullptr;
@@ -122,7 +116,7 @@ inline std::vector<SeenBox> AnswerBoxes(const std::function<void()> &action, std
             if (!b->isVisible())
                 continue;
             box.buttons.push_back(b->text());
-            if (auto *mb = qobject_cast<QMessageBox *>(dialog)) {
+            if (mb != nullptr) {
                 const auto role = mb->buttonRole(b);
                 if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole)
                     ok = b;
@@ -140,7 +134,6 @@ inline std::vector<SeenBox> AnswerBoxes(const std::function<void()> &action, std
         else
             dialog->reject();
     });
-    timer.start();
     action();
     return seen;
 }

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
@@ -103,6 +104,9 @@ protected:
             ASSERT_NE(edit, nullptr);
             if (shownName)
                 *shownName = qobject_cast<QFileDialog *>(dialog)->directory().absoluteFilePath(edit->text());
+            // A name typed into the box replaces the file marked in the list
+            // only while the box has the focus, as it has when a user types.
+            EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000));
             edit->setText(name);
             dialog->accept();
         };

@@ -1,3 +1,4 @@
+#include "tests/common/modal_watch.h"
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
 
@@ -17,16 +18,30 @@ namespace {
 
 using BoxAction = std::function<void(QMessageBox *)>;
 
-// Once a modal box is open, runs `act` on it; `act` must close it.
-void whenBoxOpens(BoxAction act, int triesLeft = 500)
+// Once a modal box is open, runs `act` on it; `act` must close it. Watches for
+// one box, for at most five seconds.
+class OneBox : public QObject {
+public:
+    explicit OneBox(BoxAction act) : QObject(qApp), act_(std::move(act))
+    {
+        QTimer::singleShot(5000, this, [this] { deleteLater(); });
+    }
+
+private:
+    BoxAction act_;
+    modaltest::ModalWatch watch_{[this](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (box == nullptr)
+            return;
+        watch_.stop();
+        act_(box);
+        deleteLater();
+    }};
+};
+
+void whenBoxOpens(BoxAction act)
 {
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, qApp, [act = std::move(act), triesLeft]() mutable {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible())
-            act(box);
-        else if (triesLeft > 0)
-            whenBoxOpens(std::move(act), triesLeft - 1);
-    });
+    new OneBox(std::move(act));
 }
 
 // What a box showed.
