@@ -175,6 +175,7 @@ void AutoExchange::mainWindowDeactivated() {
     // then the program as a whole lost activation (not to one of its own boxes).
     const bool taskSwitch = state_.keys == Keys::AltAlone && QApplication::activeWindow() == nullptr;
     state_.keys = Keys::Other;
+    state_.back = Return::Seen;
     if (taskSwitch)
         toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
 }
@@ -186,7 +187,25 @@ void AutoExchange::mainWindowActivated() {
         state_.phase = Phase::Running;
         return;
     }
+    // The X server hands the focus back for a moment when the window manager's
+    // task switcher lets go of the keyboard, before the chosen window gets it:
+    // the user has not come back yet.
+    if (focus_.endedAGrab()) {
+        state_.back = Return::Awaited;
+        return;
+    }
+    state_.back = Return::Seen;
     // Coming back, the window redraws its own surface, as it would once uncovered.
+    surfaceUncovered();
+}
+
+void AutoExchange::focusChosen(unsigned window) {
+    // A return soon after the focus was handed back: Qt still counts the window
+    // as active and reports no activation.
+    if (state_.back != Return::Awaited || parts_.Window->internalWinId() != window)
+        return;
+    state_.back = Return::Seen;
+    state_.keys = Keys::Other;
     surfaceUncovered();
 }
 

@@ -6,6 +6,8 @@
 // Loaded (AutoLoadDone). Paints move Unpainted to Armed and, with AutoLoad
 // checked, Armed to Loaded; Alt+Tab moves Loaded back to Armed.
 
+#include "toolkit/focus_source.h"
+
 #include <QObject>
 #include <Qt>
 
@@ -48,9 +50,14 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 //   Keys     Other -> AltAlone              Alt alone pressed in the main window
 //            AltAlone -> Other              any other key, a click, Alt released, activation;
 //                                           deactivation to another program counts as Alt+Tab first
-//   Surface  Drawn -> Uncovered             shown, activated again, or a window of the program
-//                                           closing over it (in Running only)
+//   Surface  Drawn -> Uncovered             shown, activated again (not in Return's sense of
+//                                           Awaited), or a window of the program closing over it
+//                                           (in Running only)
 //            Uncovered -> Drawn             the next paint in the window
+//   Return   Seen -> Awaited                activated by the X server handing the focus back at
+//                                           the end of the window manager's task switcher
+//            Awaited -> Seen                the window is given the focus (the user is back: as
+//                                           an activation), activated otherwise, or deactivated
 //   Steps    Idle -> Queued                 a paint of the window's own surface
 //            Queued -> Running              the queued call: FormPaint runs (it may wait in a box)
 //            Running -> RunAgain            a surface paint while FormPaint runs
@@ -71,6 +78,10 @@ public:
         Drawn,
         Uncovered
     };
+    enum class Return {
+        Seen,
+        Awaited
+    };
     enum class Steps {
         Idle,
         Queued,
@@ -81,6 +92,7 @@ public:
         Phase phase = Phase::Starting;
         Keys keys = Keys::Other;
         Surface surface = Surface::Uncovered;  // the first show draws the surface
+        Return back = Return::Seen;
         Steps steps = Steps::Idle;
     };
 
@@ -104,6 +116,7 @@ private:
     void otherInput();
     void mainWindowDeactivated();
     void mainWindowActivated();
+    void focusChosen(unsigned window);
     void shown();
     void surfaceUncovered();
     void surfacePainted();
@@ -111,6 +124,7 @@ private:
 
     toolkit::WindowParts &parts_;
     State state_;
+    toolkit::FocusSource focus_{[this](unsigned window) { focusChosen(window); }};
 };
 
 }  // namespace clipboard

@@ -6,6 +6,7 @@
 #include "clipboard/edit_menu.h"
 #include "test_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -13,6 +14,10 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace clipboard_test;
 
@@ -236,13 +241,7 @@ TEST_F(AutoExchangeTest, APaintWhileTheStepsWaitRunsThemAgainAfterwards) {
     OfferNoText();
     std::vector<Exchange::Steps> seen;
     int boxes = 0;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->property("answered").toBool())
-            return;
-        box->setProperty("answered", true);
+    modaltest::ModalWatch answer([&](QDialog *box) {
         ++boxes;
         // The box of the automatic load is open: the window is painted behind it.
         seen.push_back(exchange->state().steps);
@@ -250,7 +249,6 @@ TEST_F(AutoExchangeTest, APaintWhileTheStepsWaitRunsThemAgainAfterwards) {
         seen.push_back(exchange->state().steps);
         box->accept();
     });
-    answer.start();
     w.window->repaint();
     EXPECT_EQ(exchange->state().steps, Exchange::Steps::Queued);
     ASSERT_TRUE(QTest::qWaitFor([&] { return exchange->state().steps == Exchange::Steps::Idle; }, 2000));
@@ -352,6 +350,75 @@ TEST_F(AutoExchangeTest, AltHeldBeforeAnEarlierSwitchIsForgottenOnReturn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == kOffered; }, 2000));
     LeaveToOtherProgram();  // left with the mouse this time
     EXPECT_TRUE(w.parts.AutoLoadDone);
+}
+
+// The X server's FocusIn event for a window, with the given mode, handed to
+// the application's native event filters as the xcb platform plugin does.
+void XFocusIn(WId window, std::uint8_t mode) {
+    std::array<std::uint8_t, 32> event{};
+    event[0] = 9;  // FocusIn
+    event[1] = 3;  // NotifyNonlinear: from another program's window
+    const auto id = static_cast<std::uint32_t>(window);
+    std::memcpy(event.data() + 4, &id, sizeof id);
+    event[8] = mode;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result);
+}
+constexpr std::uint8_t kNotifyNormal = 0;
+constexpr std::uint8_t kNotifyUngrab = 2;
+
+// With a window manager whose task switcher grabs the keyboard, the switch
+// away hands the focus back to the window for a moment when the grab ends,
+// before the chosen window gets it. That moment is no return: loading then
+// would take the program's own copy and lose what the user copies next.
+class HandedBackTest : public AutoExchangeTest {
+protected:
+    void SwitchAwayWithGrab() {
+        w.parts.AutoLoadDone = true;
+        PressAlt();
+        LeaveToOtherProgram();  // the switcher grabs the keyboard
+        ASSERT_EQ(Clip()->text(), kOwnCopy);
+        XFocusIn(w.window->winId(), kNotifyUngrab);
+        Return();  // the grab ends
+        Settle();
+        EXPECT_EQ(exchange->state().back, Exchange::Return::Awaited);
+        EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011")) << "nothing loaded";
+        EXPECT_EQ(w.parts.Memo1->Text(), kOwnText);
+        OfferText(QStringLiteral("815"));
+    }
+    void ExpectLoadedOnce() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == QStringLiteral("815"); }, 2000));
+        EXPECT_TRUE(w.parts.Memo1->Text().isEmpty());
+        EXPECT_EQ(exchange->state().back, Exchange::Return::Seen);
+        OfferText(QStringLiteral("816"));
+        w.window->repaint();
+        Settle();
+        EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("815"));
+    }
+};
+
+// Back within Qt's grace time for focus changes: Qt reports nothing, the X server does.
+TEST_F(HandedBackTest, AQuickReturnIsSeenInTheFocusTheWindowIsGiven) {
+    SwitchAwayWithGrab();
+    XFocusIn(w.window->winId(), kNotifyNormal);
+    ExpectLoadedOnce();
+}
+
+TEST_F(HandedBackTest, ALaterReturnIsAnActivation) {
+    SwitchAwayWithGrab();
+    LeaveToOtherProgram();  // the chosen window gets the focus
+    EXPECT_EQ(exchange->state().back, Exchange::Return::Seen);
+    XFocusIn(w.window->winId(), kNotifyNormal);
+    Return();
+    ExpectLoadedOnce();
+}
+
+TEST_F(HandedBackTest, TheFocusGivenToAnotherWindowIsNoReturn) {
+    SwitchAwayWithGrab();
+    XFocusIn(w.window->winId() + 1, kNotifyNormal);
+    Settle();
+    EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
+    EXPECT_EQ(exchange->state().back, Exchange::Return::Awaited);
 }
 
 TEST_F(AutoExchangeTest, PaintStepsRunAfterThePaint) {
