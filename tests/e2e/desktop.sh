@@ -12,6 +12,8 @@
 # when the script exits, in reverse order of start.  No helper sleeps blindly:
 # each polls with a bound and fails the test when the bound is reached.
 # Bounds are in seconds; DESKTOP_TIMEOUT (default 20) is the default bound.
+# DESKTOP_DISPLAYS=FIRST-LAST (e.g. 161-169) keeps Xvfb to those display
+# numbers (the first free one); unset, Xvfb takes the first free display itself.
 # A failing helper ends the whole test with exit code 1, also when it runs in
 # a command substitution such as W=$(desktop_wait_window ...).
 
@@ -122,23 +124,59 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 1' USR1      # a helper failed inside a subshell
 
-# _desktop_start_xvfb: start Xvfb on a display number it finds free itself
-# (-displayfd takes the first display without a lock file) and wait until it answers.
+# _desktop_start_xvfb: start Xvfb on a free display (the first one without a
+# lock file, within DESKTOP_DISPLAYS if set) and wait until it answers.
 _desktop_start_xvfb() {
     local numfile="$DESKTOP_DIR/display"
-    : >"$numfile"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
-    DESKTOP_XVFB_PID=$!
-    desktop_track "$DESKTOP_XVFB_PID"
-    desktop_poll 10 _desktop_display_known "$numfile" ||
-        { cat "$DESKTOP_DIR/xvfb.log" >&2; desktop_fail "Xvfb did not report a display"; }
-    export DISPLAY=":$(tr -dc 0-9 <"$numfile")"
+    if [[ -n ${DESKTOP_DISPLAYS:-} ]]; then
+        _desktop_start_xvfb_in_range
+    else
+        : >"$numfile"
+        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
+        DESKTOP_XVFB_PID=$!
+        desktop_track "$DESKTOP_XVFB_PID"
+        desktop_poll 10 _desktop_display_known "$numfile" ||
+            { cat "$DESKTOP_DIR/xvfb.log" >&2; desktop_fail "Xvfb did not report a display"; }
+        export DISPLAY=":$(tr -dc 0-9 <"$numfile")"
+    fi
     desktop_poll 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 </dev/null ||
         desktop_fail "Xvfb on $DISPLAY does not answer"
 }
+
+# _desktop_start_xvfb_in_range: try each display of DESKTOP_DISPLAYS without a
+# lock file; another server may take one in between, so a start that ends at
+# once moves on to the next.  Xvfb reports the display on -displayfd only once
+# it listens there.
+_desktop_start_xvfb_in_range() {
+    [[ $DESKTOP_DISPLAYS =~ ^([0-9]+)-([0-9]+)$ ]] ||
+        desktop_fail "DESKTOP_DISPLAYS is '$DESKTOP_DISPLAYS', not FIRST-LAST"
+    local numfile="$DESKTOP_DIR/display" n deadline
+    for ((n = BASH_REMATCH[1]; n <= BASH_REMATCH[2]; n++)); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        : >"$numfile"
+        Xvfb ":$n" -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
+        DESKTOP_XVFB_PID=$!
+        deadline=$((SECONDS + 10))
+        while desktop_alive "$DESKTOP_XVFB_PID" && ! _desktop_number_written "$numfile" && ((SECONDS < deadline)); do
+            sleep 0.05
+        done
+        if desktop_alive "$DESKTOP_XVFB_PID" && [[ $(tr -dc 0-9 <"$numfile") == "$n" ]]; then
+            desktop_track "$DESKTOP_XVFB_PID"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        _desktop_stop_pid "$DESKTOP_XVFB_PID"
+    done
+    desktop_fail "no free display in $DESKTOP_DISPLAYS: $(cat "$DESKTOP_DIR/xvfb.log")"
+}
+
 _desktop_display_known() {
     desktop_alive "$DESKTOP_XVFB_PID" || desktop_fail "Xvfb ended at start: $(cat "$DESKTOP_DIR/xvfb.log")"
+    _desktop_number_written "$1"
+}
+_desktop_number_written() {
     [[ -s $1 ]] && grep -q '[0-9]' "$1" && [[ $(tail -c1 "$1" | od -An -c | tr -d ' ') == '\n' ]]
 }
 
