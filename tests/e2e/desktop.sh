@@ -27,6 +27,7 @@ DESKTOP_TIMEOUT=${DESKTOP_TIMEOUT:-20}
 DESKTOP_DIR=""          # scratch directory, removed at exit
 DESKTOP_XVFB_PID=""
 DESKTOP_WM_PID=""
+DESKTOP_BUS_PID=""      # xfwm4's session bus: leader of a process group of its own
 _desktop_pids=()        # processes to stop at exit (in start order)
 _desktop_cleanups=()    # commands to run at exit (in registration order)
 DESKTOP_MAIN_PID=$$     # the test script itself (helpers may run in subshells)
@@ -109,6 +110,7 @@ desktop_stop() {
         _desktop_stop_pid "${_desktop_pids[i]}"
     done
     _desktop_pids=()
+    _desktop_stop_bus
     if [[ -n $DESKTOP_DIR && -d $DESKTOP_DIR ]]; then
         # Whatever a program left behind there (a session's accessibility bus comes late).
         for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -203,8 +205,10 @@ _desktop_start_wm_once() {
     xfwm4)
         # Its settings live in a session bus and a home of its own, not the caller's.
         mkdir -p "$DESKTOP_DIR/home"
+        [[ -n $DESKTOP_BUS_PID ]] || _desktop_start_session_bus
         HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/home/.config" \
-            dbus-run-session -- xfwm4 --compositor=on >"$DESKTOP_DIR/wm.log" 2>&1 &
+            DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus" \
+            xfwm4 --compositor=on >"$DESKTOP_DIR/wm.log" 2>&1 &
         ;;
     *) desktop_fail "unknown window manager '$DESKTOP_WM'" ;;
     esac
@@ -227,6 +231,30 @@ _desktop_start_wm_once() {
     return 0
 }
 
+# _desktop_start_session_bus: a session bus for xfwm4, in a process group of its
+# own.  The settings daemon it starts for xfwm4 (xfconfd) leaves it and would
+# outlive the test (dbus-run-session leaves both behind when it is stopped), but
+# stays in that group: desktop_stop ends the whole group.
+_desktop_start_session_bus() {
+    HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/home/.config" \
+        setsid dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
+        --print-pid >"$DESKTOP_DIR/bus.pid" 2>"$DESKTOP_DIR/bus.log" &
+    desktop_track $!
+    desktop_poll 10 _desktop_number_written "$DESKTOP_DIR/bus.pid" ||
+        desktop_fail "the session bus did not start: $(cat "$DESKTOP_DIR/bus.log")"
+    # The bus's own number, not setsid's: setsid forks when it leads a process group already.
+    DESKTOP_BUS_PID=$(tr -dc 0-9 <"$DESKTOP_DIR/bus.pid")
+}
+
+# _desktop_stop_bus: end the session bus and everything in its process group.
+_desktop_stop_bus() {
+    [[ -n $DESKTOP_BUS_PID ]] || return 0
+    kill -TERM -- "-$DESKTOP_BUS_PID" 2>/dev/null
+    desktop_poll 3 _desktop_group_gone "$DESKTOP_BUS_PID" || kill -KILL -- "-$DESKTOP_BUS_PID" 2>/dev/null
+    DESKTOP_BUS_PID=""
+}
+_desktop_group_gone() { ! ps -eo pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
+
 # _desktop_start_wm: start openbox; under heavy load it sometimes dies at start,
 # so try up to three times.
 _desktop_start_wm() {
@@ -246,7 +274,7 @@ _desktop_start_wm() {
 # exports DISPLAY and a private XDG_RUNTIME_DIR.
 desktop_start() {
     case $DESKTOP_WM in
-    xfwm4) desktop_require Xvfb xfwm4 dbus-run-session xdotool xprop xdpyinfo xwininfo ;;
+    xfwm4) desktop_require Xvfb xfwm4 dbus-daemon setsid xdotool xprop xdpyinfo xwininfo ;;
     *) desktop_require Xvfb openbox xdotool xprop xdpyinfo xwininfo ;;
     esac
     DESKTOP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/belvrano-desktop.XXXXXX")
