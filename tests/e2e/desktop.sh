@@ -14,6 +14,8 @@
 # Bounds are in seconds; DESKTOP_TIMEOUT (default 20) is the default bound.
 # DESKTOP_DISPLAYS=FIRST-LAST (e.g. 161-169) keeps Xvfb to those display
 # numbers (the first free one); unset, Xvfb takes the first free display itself.
+# BELVRANO_E2E_KEEP=FOLDER: desktop_keep_* copy what the program gave the user
+# (saved files, clipboard texts, printed text) there under stable names.
 # A failing helper ends the whole test with exit code 1, also when it runs in
 # a command substitution such as W=$(desktop_wait_window ...).
 
@@ -421,6 +423,30 @@ desktop_wait_exit() {
     DESKTOP_EXIT_CODE=0
     desktop_poll "$bound" _desktop_dead "$1" || desktop_fail "process $1 still running after ${bound}s"
     wait "$1" || DESKTOP_EXIT_CODE=$?
+}
+
+# desktop_keep NAME COMMAND...: with BELVRANO_E2E_KEEP set, save what COMMAND
+# prints (a clipboard text read back, a PDF's text) as NAME in that folder, byte
+# for byte; a failing COMMAND is kept as NAME.failed with its status.  Unset:
+# does nothing.  Call it after the check of that output has passed.
+desktop_keep() {
+    [[ -n ${BELVRANO_E2E_KEEP:-} ]] || return 0
+    local name=$1 rc=0
+    shift
+    mkdir -p "$BELVRANO_E2E_KEEP" || desktop_fail "cannot create $BELVRANO_E2E_KEEP"
+    "$@" >"$BELVRANO_E2E_KEEP/$name" 2>/dev/null </dev/null || rc=$?
+    if ((rc != 0)); then
+        mv "$BELVRANO_E2E_KEEP/$name" "$BELVRANO_E2E_KEEP/$name.failed"
+        echo "status $rc: $*" >>"$BELVRANO_E2E_KEEP/$name.failed"
+    fi
+}
+
+# desktop_keep_file NAME FILE: with BELVRANO_E2E_KEEP set, copy FILE (a file the
+# program saved) as NAME into that folder.
+desktop_keep_file() {
+    [[ -n ${BELVRANO_E2E_KEEP:-} ]] || return 0
+    mkdir -p "$BELVRANO_E2E_KEEP" && cp -- "$2" "$BELVRANO_E2E_KEEP/$1" ||
+        desktop_fail "cannot keep $2 as $1 in $BELVRANO_E2E_KEEP"
 }
 
 # desktop_screenshot FILE [WINDOW]: save a PNG of the screen (or of WINDOW).
