@@ -4,6 +4,7 @@
 # File > Beenden with exit code 0. The program runs in the POSIX locale, as on
 # a fresh machine, a container or a service.
 # Usage: belvrano_e2e.sh PATH_TO_BELVRANO [SCREENSHOT_DIR]
+# BELVRANO_E2E_KEEP=FOLDER keeps the clipboard texts and the saved file there.
 
 BELVRANO=$1
 SHOTS=${2:-}
@@ -47,12 +48,14 @@ shot 2-converted
 xdotool key ctrl+c
 desktop_poll 5 clipboard_is "1'001" ||
     desktop_fail "number field after converting holds or selects '$(clipboard)', not 1'001"
+desktop_keep belvrano-1-clipboard-number-field.txt xclip -o -selection clipboard
 
 # Back through the check boxes to the text area: echo line and wording.
 xdotool key shift+Tab shift+Tab shift+Tab ctrl+a ctrl+c
 expected=$(printf "1'001\neintausend eins\n")
 desktop_poll 5 clipboard_is "$expected" ||
     desktop_fail "text area holds '$(clipboard)', not the echo and the wording"
+desktop_keep belvrano-2-clipboard-text-area.txt xclip -o -selection clipboard
 
 # Help > Kurzanleitung opens the guide; Tab to OK and Return closes it.
 desktop_menu h Return "$PID"
@@ -88,6 +91,7 @@ desktop_wait_name "$MAIN" '^Grüße\.txt$' 5
 saved=$(printf "1'001\r\neintausend eins\r\n" | iconv -f UTF-8 -t CP1252)
 [[ -f "$DESKTOP_DIR/Grüße.txt" && $(cat "$DESKTOP_DIR/Grüße.txt") == "$saved" ]] ||
     desktop_fail "no file Grüße.txt with the text: $(ls "$DESKTOP_DIR")"
+desktop_keep_file belvrano-3-saved-Grüße.txt "$DESKTOP_DIR/Grüße.txt"
 
 # File > Beenden ends the program at once with exit code 0, unsaved text or not.
 desktop_menu d b "$PID"

@@ -19,6 +19,9 @@
 #             does not fit the text area); the program then closes at once.
 #             The log shows the time taken and the program's peak memory.
 #
+# BELVRANO_E2E_KEEP=FOLDER keeps every clipboard text and every text of the
+# number field and the text area read back there, as clipboard-SCENARIO-STEP.txt.
+#
 # DESKTOP_WM=xfwm4 runs a scenario under a compositing window manager, which
 # reports no uncovered parts of a window. The program itself runs in the POSIX
 # locale, as on a fresh machine, a container or a service.
@@ -68,7 +71,7 @@ field_stays() {
     done
 }
 
-# expect_text_area_empty: type a marker into the text area (focus comes back
+# expect_text_area_empty STEP: type a marker into the text area (focus comes back
 # with Shift+Tab thrice: AutoSave, AutoLoad, Memo1), select all; only the marker is there.
 expect_text_area_empty() {
     xdotool key shift+Tab shift+Tab shift+Tab
@@ -76,9 +79,14 @@ expect_text_area_empty() {
     xdotool key ctrl+a
     desktop_poll 10 primary_has_marker || desktop_fail "the text area holds no marker: '$(primary_text)'"
     [[ $(primary_text) == Q ]] || desktop_fail "the text area was not empty: '$(primary_text)'"
+    keep_primary "$1"
     xdotool key BackSpace Tab Tab Tab
 }
 primary_has_marker() { [[ $(primary_text) == *Q* ]]; }
+
+# keep_clipboard STEP / keep_primary STEP: keep what was just read back (BELVRANO_E2E_KEEP).
+keep_clipboard() { desktop_keep "clipboard-$SCENARIO-$1.txt" xclip -o -selection clipboard; }
+keep_primary() { desktop_keep "clipboard-$SCENARIO-$1.txt" xclip -o -selection primary; }
 
 # Another program's window, started first, so that Alt+Tab from the program switches to it.
 xmessage -name Nachbar -title Nachbar 'Ein anderes Programm' >/dev/null 2>&1 &
@@ -120,6 +128,7 @@ autoload)
     offer 'Grüße 4711'
     start_program
     expect_field 'Grüße 4711'
+    keep_primary 1-field-loaded-at-start
     desktop_log "loaded after the About window closed"
     offer 4711
     xdotool key ctrl+a
@@ -129,10 +138,12 @@ autoload)
     alt_tab_to "$OTHER"
     desktop_poll 10 clipboard_is $'4711\nviertausend siebenhundertelf' ||
         desktop_fail "Alt+Tab did not copy the text area: '$(clipboard_text)'"
+    keep_clipboard 2-clipboard-after-alt-tab
     offer 815
     alt_tab_to "$W"
     expect_field 815
-    expect_text_area_empty
+    keep_primary 3-field-loaded-on-return
+    expect_text_area_empty 4-text-area-on-return
     desktop_log "loaded again after Alt+Tab away and back"
 
     # Leaving and returning without Alt+Tab repaints the window but loads nothing.
@@ -140,15 +151,18 @@ autoload)
     desktop_activate "$OTHER"
     desktop_activate "$W"
     field_stays 815
+    keep_primary 5-field-after-plain-return
     ;;
 autosave)
     offer MARKE
     start_program
     expect_field "12'003'123'011"
+    keep_primary 1-field-at-start
     convert
     alt_tab_to "$OTHER"
     desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
         desktop_fail "clipboard after Alt+Tab: '$(clipboard_text)'"
+    keep_clipboard 2-clipboard-after-alt-tab
     ;;
 noautosave)
     printf 'AUTOSAVE=0\r\n' >"$RUN/ABLAGE.INI"
@@ -159,7 +173,9 @@ noautosave)
     alt_tab_to "$W"
     # The keys of the look are handled after the switch and the return.
     expect_field "12'003'123'011"
+    keep_primary 1-field-after-alt-tab
     clipboard_is MARKE || desktop_fail "Alt+Tab copied with AutoSave unchecked: '$(clipboard_text)'"
+    keep_clipboard 2-clipboard-after-alt-tab
     # Edit > "In Zwischenablage kopieren", the last item, is enabled and copies.
     desktop_pointer_away
     xdotool key alt+b
@@ -167,6 +183,7 @@ noautosave)
     xdotool key Up Return
     desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
         desktop_fail "the copy command did not copy: '$(clipboard_text)'"
+    keep_clipboard 3-clipboard-after-copy-command
     ;;
 menu)
     start_program
@@ -180,6 +197,7 @@ menu)
     xdotool key k
     desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" ||
         desktop_fail "Edit > Kopieren did not copy: '$(clipboard_text)'"
+    keep_clipboard 1-clipboard-after-kopieren
     # The load item is enabled at once: with the copy item disabled (AutoSave) it is
     # the last enabled one, so Up from the menu's start reaches it; it asks before loading.
     desktop_wait_no_popup "$PID"
@@ -202,12 +220,14 @@ menu)
     desktop_wait_popup "$PID"
     xdotool key Escape Escape
     expect_field 4711
+    keep_primary 2-field-loaded-by-menu
     desktop_log "closing a menu loaded the offered number"
     offer 815
     xdotool key alt+d
     desktop_wait_popup "$PID"
     xdotool key Escape Escape
     field_stays 4711
+    keep_primary 3-field-after-second-menu
     ;;
 bigtext)
     # Offered before the start, so that the paint after the About window enables the load controls.

@@ -6,6 +6,8 @@
 # pdftotext.  With the print server stopped, printing shows the error box
 # "Ausgewählter Drucker ist ungültig.".  File > Beenden ends with exit code 0.
 # KEEP_WORK=1 keeps the print server's directory (PDFs, logs) for a look.
+# BELVRANO_E2E_KEEP=FOLDER keeps the text area's texts read back and the text
+# of every PDF (pdftotext, with and without word boxes) there.
 
 set -u
 BELVRANO=$1
@@ -61,6 +63,7 @@ desktop_poll 10 text_area_has_wording || fail_with_log "no wording in the text a
 WHOLE=$(primary_text | tr -d '\r' | sed -e 's/[[:space:]]*$//')
 [[ $WHOLE == "$NUMBER"$'\n'"zwölf Milliarden drei Millionen" ]] ||
     desktop_fail "the text area holds '$WHOLE', not the echo line and the wording"
+desktop_keep print-program-0-text-area.txt xclip -o -selection primary
 # Nothing selected: the caret to the start of the text.
 xdotool key ctrl+Home
 
@@ -78,19 +81,26 @@ confirm_print() {
     [[ ${2:-} == box ]] || desktop_wait_active "$MAIN" 5
 }
 
-# expect_printed TEXT WHAT: the print server made a PDF that reads exactly TEXT.
+# expect_printed TEXT WHAT STEP: the print server made a PDF that reads exactly TEXT.
 expect_printed() {
     local pdf text
     pdf=$(print_server_wait_pdf 30)
     text=$(print_server_pdf_text "$pdf")
     [[ $text == "$1" ]] || desktop_fail "$2: printed [$text], expected [$1]"
+    desktop_keep "print-program-$3-pdf.txt" pdftotext -layout "$pdf" -
+    desktop_keep "print-program-$3-pdf-words.txt" pdf_words "$pdf"
     desktop_log "ok: $2 printed: $(tr '\n' '/' <<<"$text")"
+}
+
+# pdf_words PDF: every word of the PDF with its box, as pdftotext places it.
+pdf_words() {
+    pdftotext -bbox "$1" - | grep -E '<(page|word)'
 }
 
 # 1. The whole text.
 print_server_clear_output
 confirm_print 1-question-whole
-expect_printed "$WHOLE" "whole text"
+expect_printed "$WHOLE" "whole text" 1-whole
 
 # 2. A selection: the start of the wording line, down to the character
 #    ("zwölf Millia": ends in the middle of a word, holds an umlaut).
@@ -98,9 +108,10 @@ xdotool key ctrl+Home Down Home
 for _ in $(seq 12); do xdotool key shift+Right; done
 selection_is() { [[ $(primary_text) == "$1" ]]; }
 desktop_poll 5 selection_is 'zwölf Millia' || desktop_fail "selection is '$(primary_text)', not 'zwölf Millia'"
+desktop_keep print-program-2-text-area-selection.txt xclip -o -selection primary
 print_server_clear_output
 confirm_print 2-question-selection
-expect_printed 'zwölf Millia' "selection"
+expect_printed 'zwölf Millia' "selection" 2-selection
 
 # 3. A selection across a line break: the end of the echo line and the first word.
 xdotool key ctrl+Home End Left Left shift+Down shift+Home
@@ -108,9 +119,10 @@ for _ in $(seq 5); do xdotool key shift+Right; done
 ECHO_TAIL=$(head -1 <<<"$WHOLE" | tail -c 3)
 desktop_poll 5 selection_is "$ECHO_TAIL"$'\n'"zwölf" ||
     desktop_fail "selection is '$(primary_text)', not '$ECHO_TAIL' + line break + 'zwölf'"
+desktop_keep print-program-3-text-area-selection.txt xclip -o -selection primary
 print_server_clear_output
 confirm_print 3-question-two-lines
-expect_printed "$ECHO_TAIL"$'\n'"zwölf" "selection over a line break"
+expect_printed "$ECHO_TAIL"$'\n'"zwölf" "selection over a line break" 3-two-lines
 
 # 4. The print server stopped: the error box, nothing printed, the program goes on.
 print_server_stop

@@ -3,13 +3,30 @@
 # cups-pdf printer whose PDFs land in a temporary directory); the print routine
 # runs in the print_job helper, and pdftotext reads the result back.
 # Usage: print_server_e2e.sh PATH/TO/print_job   (KEEP_WORK=1 keeps the temporary
-# directory with the PDFs and the print server logs for a look afterwards)
+# directory with the PDFs and the print server logs for a look afterwards;
+# BELVRANO_E2E_KEEP=FOLDER keeps each job's messages and the text of each PDF
+# there, as print-server-NN-STEP.txt)
 set -euo pipefail
 
 JOB=${1:?usage: print_server_e2e.sh PATH/TO/print_job}
 source "$(cd "$(dirname "$0")" && pwd)/print_server.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# keep WHAT COMMAND...: with BELVRANO_E2E_KEEP set, save what COMMAND prints as
+# print-server-NN-WHAT.txt, NN counting the jobs; a failing COMMAND is kept as .failed.
+keep_step=0
+keep() {
+    [[ -n ${BELVRANO_E2E_KEEP:-} ]] || return 0
+    local name
+    name=$(printf '%s/print-server-%02d-%s.txt' "$BELVRANO_E2E_KEEP" "$keep_step" "$1")
+    shift
+    mkdir -p "$BELVRANO_E2E_KEEP"
+    "$@" >"$name" 2>/dev/null </dev/null || { echo "status $?: $*" >>"$name" && mv "$name" "$name.failed"; }
+}
+# messages OUTPUT: print_job's lines but for the time the command took.
+messages() { grep -v '^Dauer: ' <<<"$1"; }
+pdf_words() { pdftotext -bbox "$1" - | grep -E '<(page|word)'; }
 
 cleanup() {
     local rc=$?
@@ -48,6 +65,10 @@ print_and_check() {
         if [[ $orientation == landscape ]]; then (( h > w )) || fail "text box $w x $h: not landscape"; fi
         if [[ $orientation == portrait ]]; then (( w > h )) || fail "text box $w x $h: not portrait"; fi
     fi
+    keep_step=$((keep_step + 1))
+    keep messages messages "$output"
+    keep pdf pdftotext -layout "$pdf" -
+    keep pdf-words pdf_words "$pdf"
     echo "ok: $question -> $(tr '\n' '/' <<<"$text")"
 }
 
@@ -62,6 +83,8 @@ expect_invalid() {
     grep -qxF 'Zeiger: normal' <<<"$output" || fail "busy cursor left after the error: $output"
     (( $(duration "$output") < 500 )) || fail "the error took $(duration "$output") ms"
     [[ -z $(ls "$WORK/out") ]] || fail "something was printed without a printer"
+    keep_step=$((keep_step + 1))
+    keep messages messages "$output"
     echo "ok: $1 -> Ausgewählter Drucker ist ungültig ($(duration "$output") ms)"
 }
 
@@ -84,6 +107,8 @@ expect_no_answer() {
     local took
     took=$(duration "$output")
     (( took >= limit && took < limit + 2000 )) || fail "a stopped print server ended the job after $took ms (limit $limit ms)"
+    keep_step=$((keep_step + 1))
+    keep messages messages "$output"
     echo "ok: print server stopped during the job -> Drucker antwortet nicht after $took ms, window answered meanwhile"
 }
 
@@ -96,6 +121,8 @@ expect_close_ends_at_once() {
     print_server_resume
     grep -q '^Fehler' <<<"$output" && fail "closing the window during a job gave an error: $output"
     (( $(duration "$output") < 2000 )) || fail "closing the window during a job took $(duration "$output") ms"
+    keep_step=$((keep_step + 1))
+    keep messages messages "$output"
     echo "ok: window closed during a job -> ended after $(duration "$output") ms"
 }
 

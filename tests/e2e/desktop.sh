@@ -12,6 +12,10 @@
 # when the script exits, in reverse order of start.  No helper sleeps blindly:
 # each polls with a bound and fails the test when the bound is reached.
 # Bounds are in seconds; DESKTOP_TIMEOUT (default 20) is the default bound.
+# DESKTOP_DISPLAYS=FIRST-LAST (e.g. 161-169) keeps Xvfb to those display
+# numbers (the first free one); unset, Xvfb takes the first free display itself.
+# BELVRANO_E2E_KEEP=FOLDER: desktop_keep_* copy what the program gave the user
+# (saved files, clipboard texts, printed text) there under stable names.
 # A failing helper ends the whole test with exit code 1, also when it runs in
 # a command substitution such as W=$(desktop_wait_window ...).
 
@@ -25,6 +29,7 @@ DESKTOP_TIMEOUT=${DESKTOP_TIMEOUT:-20}
 DESKTOP_DIR=""          # scratch directory, removed at exit
 DESKTOP_XVFB_PID=""
 DESKTOP_WM_PID=""
+DESKTOP_BUS_PID=""      # xfwm4's session bus: leader of a process group of its own
 _desktop_pids=()        # processes to stop at exit (in start order)
 _desktop_cleanups=()    # commands to run at exit (in registration order)
 DESKTOP_MAIN_PID=$$     # the test script itself (helpers may run in subshells)
@@ -107,6 +112,7 @@ desktop_stop() {
         _desktop_stop_pid "${_desktop_pids[i]}"
     done
     _desktop_pids=()
+    _desktop_stop_bus
     if [[ -n $DESKTOP_DIR && -d $DESKTOP_DIR ]]; then
         # Whatever a program left behind there (a session's accessibility bus comes late).
         for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -122,23 +128,59 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 1' USR1      # a helper failed inside a subshell
 
-# _desktop_start_xvfb: start Xvfb on a display number it finds free itself
-# (-displayfd takes the first display without a lock file) and wait until it answers.
+# _desktop_start_xvfb: start Xvfb on a free display (the first one without a
+# lock file, within DESKTOP_DISPLAYS if set) and wait until it answers.
 _desktop_start_xvfb() {
     local numfile="$DESKTOP_DIR/display"
-    : >"$numfile"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
-    DESKTOP_XVFB_PID=$!
-    desktop_track "$DESKTOP_XVFB_PID"
-    desktop_poll 10 _desktop_display_known "$numfile" ||
-        { cat "$DESKTOP_DIR/xvfb.log" >&2; desktop_fail "Xvfb did not report a display"; }
-    export DISPLAY=":$(tr -dc 0-9 <"$numfile")"
+    if [[ -n ${DESKTOP_DISPLAYS:-} ]]; then
+        _desktop_start_xvfb_in_range
+    else
+        : >"$numfile"
+        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
+        DESKTOP_XVFB_PID=$!
+        desktop_track "$DESKTOP_XVFB_PID"
+        desktop_poll 10 _desktop_display_known "$numfile" ||
+            { cat "$DESKTOP_DIR/xvfb.log" >&2; desktop_fail "Xvfb did not report a display"; }
+        export DISPLAY=":$(tr -dc 0-9 <"$numfile")"
+    fi
     desktop_poll 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 </dev/null ||
         desktop_fail "Xvfb on $DISPLAY does not answer"
 }
+
+# _desktop_start_xvfb_in_range: try each display of DESKTOP_DISPLAYS without a
+# lock file; another server may take one in between, so a start that ends at
+# once moves on to the next.  Xvfb reports the display on -displayfd only once
+# it listens there.
+_desktop_start_xvfb_in_range() {
+    [[ $DESKTOP_DISPLAYS =~ ^([0-9]+)-([0-9]+)$ ]] ||
+        desktop_fail "DESKTOP_DISPLAYS is '$DESKTOP_DISPLAYS', not FIRST-LAST"
+    local numfile="$DESKTOP_DIR/display" n deadline
+    for ((n = BASH_REMATCH[1]; n <= BASH_REMATCH[2]; n++)); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        : >"$numfile"
+        Xvfb ":$n" -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            9>"$numfile" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
+        DESKTOP_XVFB_PID=$!
+        deadline=$((SECONDS + 10))
+        while desktop_alive "$DESKTOP_XVFB_PID" && ! _desktop_number_written "$numfile" && ((SECONDS < deadline)); do
+            sleep 0.05
+        done
+        if desktop_alive "$DESKTOP_XVFB_PID" && [[ $(tr -dc 0-9 <"$numfile") == "$n" ]]; then
+            desktop_track "$DESKTOP_XVFB_PID"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        _desktop_stop_pid "$DESKTOP_XVFB_PID"
+    done
+    desktop_fail "no free display in $DESKTOP_DISPLAYS: $(cat "$DESKTOP_DIR/xvfb.log")"
+}
+
 _desktop_display_known() {
     desktop_alive "$DESKTOP_XVFB_PID" || desktop_fail "Xvfb ended at start: $(cat "$DESKTOP_DIR/xvfb.log")"
+    _desktop_number_written "$1"
+}
+_desktop_number_written() {
     [[ -s $1 ]] && grep -q '[0-9]' "$1" && [[ $(tail -c1 "$1" | od -An -c | tr -d ' ') == '\n' ]]
 }
 
@@ -165,8 +207,10 @@ _desktop_start_wm_once() {
     xfwm4)
         # Its settings live in a session bus and a home of its own, not the caller's.
         mkdir -p "$DESKTOP_DIR/home"
+        [[ -n $DESKTOP_BUS_PID ]] || _desktop_start_session_bus
         HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/home/.config" \
-            dbus-run-session -- xfwm4 --compositor=on >"$DESKTOP_DIR/wm.log" 2>&1 &
+            DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus" \
+            xfwm4 --compositor=on >"$DESKTOP_DIR/wm.log" 2>&1 &
         ;;
     *) desktop_fail "unknown window manager '$DESKTOP_WM'" ;;
     esac
@@ -189,6 +233,30 @@ _desktop_start_wm_once() {
     return 0
 }
 
+# _desktop_start_session_bus: a session bus for xfwm4, in a process group of its
+# own.  The settings daemon it starts for xfwm4 (xfconfd) leaves it and would
+# outlive the test (dbus-run-session leaves both behind when it is stopped), but
+# stays in that group: desktop_stop ends the whole group.
+_desktop_start_session_bus() {
+    HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/home/.config" \
+        setsid dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
+        --print-pid >"$DESKTOP_DIR/bus.pid" 2>"$DESKTOP_DIR/bus.log" &
+    desktop_track $!
+    desktop_poll 10 _desktop_number_written "$DESKTOP_DIR/bus.pid" ||
+        desktop_fail "the session bus did not start: $(cat "$DESKTOP_DIR/bus.log")"
+    # The bus's own number, not setsid's: setsid forks when it leads a process group already.
+    DESKTOP_BUS_PID=$(tr -dc 0-9 <"$DESKTOP_DIR/bus.pid")
+}
+
+# _desktop_stop_bus: end the session bus and everything in its process group.
+_desktop_stop_bus() {
+    [[ -n $DESKTOP_BUS_PID ]] || return 0
+    kill -TERM -- "-$DESKTOP_BUS_PID" 2>/dev/null
+    desktop_poll 3 _desktop_group_gone "$DESKTOP_BUS_PID" || kill -KILL -- "-$DESKTOP_BUS_PID" 2>/dev/null
+    DESKTOP_BUS_PID=""
+}
+_desktop_group_gone() { ! ps -eo pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
+
 # _desktop_start_wm: start openbox; under heavy load it sometimes dies at start,
 # so try up to three times.
 _desktop_start_wm() {
@@ -208,7 +276,7 @@ _desktop_start_wm() {
 # exports DISPLAY and a private XDG_RUNTIME_DIR.
 desktop_start() {
     case $DESKTOP_WM in
-    xfwm4) desktop_require Xvfb xfwm4 dbus-run-session xdotool xprop xdpyinfo xwininfo ;;
+    xfwm4) desktop_require Xvfb xfwm4 dbus-daemon setsid xdotool xprop xdpyinfo xwininfo ;;
     *) desktop_require Xvfb openbox xdotool xprop xdpyinfo xwininfo ;;
     esac
     DESKTOP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/belvrano-desktop.XXXXXX")
@@ -355,6 +423,30 @@ desktop_wait_exit() {
     DESKTOP_EXIT_CODE=0
     desktop_poll "$bound" _desktop_dead "$1" || desktop_fail "process $1 still running after ${bound}s"
     wait "$1" || DESKTOP_EXIT_CODE=$?
+}
+
+# desktop_keep NAME COMMAND...: with BELVRANO_E2E_KEEP set, save what COMMAND
+# prints (a clipboard text read back, a PDF's text) as NAME in that folder, byte
+# for byte; a failing COMMAND is kept as NAME.failed with its status.  Unset:
+# does nothing.  Call it after the check of that output has passed.
+desktop_keep() {
+    [[ -n ${BELVRANO_E2E_KEEP:-} ]] || return 0
+    local name=$1 rc=0
+    shift
+    mkdir -p "$BELVRANO_E2E_KEEP" || desktop_fail "cannot create $BELVRANO_E2E_KEEP"
+    "$@" >"$BELVRANO_E2E_KEEP/$name" 2>/dev/null </dev/null || rc=$?
+    if ((rc != 0)); then
+        mv "$BELVRANO_E2E_KEEP/$name" "$BELVRANO_E2E_KEEP/$name.failed"
+        echo "status $rc: $*" >>"$BELVRANO_E2E_KEEP/$name.failed"
+    fi
+}
+
+# desktop_keep_file NAME FILE: with BELVRANO_E2E_KEEP set, copy FILE (a file the
+# program saved) as NAME into that folder.
+desktop_keep_file() {
+    [[ -n ${BELVRANO_E2E_KEEP:-} ]] || return 0
+    mkdir -p "$BELVRANO_E2E_KEEP" && cp -- "$2" "$BELVRANO_E2E_KEEP/$1" ||
+        desktop_fail "cannot keep $2 as $1 in $BELVRANO_E2E_KEEP"
 }
 
 # desktop_screenshot FILE [WINDOW]: save a PNG of the screen (or of WINDOW).
