@@ -232,11 +232,11 @@ static_assert(MaxWordingBytes >= 4 * (2 * MaxLineLength + 1) + sizeof(Slot));
 // The words of a group above the units, as they stand before its scale name:
 // a group whose last two digits are 01 ends with "ein" before "tausend" and
 // "eine" before the larger names; any other keeps its words.
-std::string_view BeforeScaleName(std::string_view words, int16_t value, int index) {
-    if (value % 100 != 1) {
+std::string_view BeforeScaleName(std::string_view words, const char *digits, int index) {
+    if (digits[1] != '0' || digits[2] != '1') {
         return words;
     }
-    return (index == 1 ? BeforeTausend : BeforeLargerNames)[value / 100].view();
+    return (index == 1 ? BeforeTausend : BeforeLargerNames)[digits[0] - '0'].view();
 }
 
 // The scale name that follows a group of value at index, "" for a group of 0.
@@ -303,34 +303,29 @@ int16_t DigitsToValue(std::string_view digits) {
 
 namespace {
 
-// Words count digits (1 to MaxDigits, not all 0) into buffer, up to its EndMark.
-// Inlined into each caller, so that the buffer's counts stay in registers.
-[[gnu::always_inline]] inline void WordDigits(WordingState &state, const char *digits, int count, LineBuffer &buffer) {
-    const int groups = (count + 2) / 3;
-    // The leading group has one to three digits; it is read as if filled up
-    // with zeros, without a branch on its length.
-    const int lead = count - 3 * (groups - 1);
-    const int hundreds = digits[0] - '0';
-    const int tens = digits[lead >= 2 ? lead - 2 : 0] - '0';
-    const int units = digits[lead - 1] - '0';
-    auto value = static_cast<int16_t>((lead == 3 ? 100 * hundreds : 0) + (lead >= 2 ? 10 * tens : 0) + units);
-    const char *next = digits + lead;
-    for (int index = groups - 1; index > 0; --index) {
-        // A group of 0 above the units vanishes with its scale name: both pieces are empty.
-        buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), value, index));
+// Words groups of three digits at start into buffer, up to its EndMark.
+[[gnu::always_inline]] inline void WordGroups(WordingState &state, const char *start, int groups, LineBuffer &buffer) {
+    for (int g = 0; g < groups - 1; ++g) {
+        const char *const group = start + 3 * g;
+        const int16_t value = DigitsToValue(std::string_view(group, 3));
+        const int index = groups - 1 - g;
+        // Groups of 0 above the units vanish with their scale name.
+        if (value == 0) {
+            continue;
+        }
+        buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), group, index));
         buffer.AddPiece(ScaleName(value, index));
-        value = DigitsToValue(std::string_view(next, 3));
-        next += 3;
     }
     // The units have no scale name; a group of 0 there gives an empty piece.
-    buffer.AddPiece(HundredsToWords(state, value));
+    buffer.AddPiece(HundredsToWords(state, DigitsToValue(std::string_view(start + 3 * (groups - 1), 3))));
     buffer.AddPiece(EndMark.view());
 }
 
 // Words the digits of text into buffer, up to its EndMark.
 [[gnu::always_inline]] inline void WordText(WordingState &state, std::string_view text, LineBuffer &buffer) {
-    std::array<char, MaxDigits> digits;
-    char *const first = digits.data();
+    // The digits, behind room for the zeros that fill them up to whole groups.
+    std::array<char, 2 + MaxDigits> digits;
+    char *const first = digits.data() + 2;
     std::size_t count = 0;
     bool tooMany = false;
     bool nonZero = false;
@@ -369,7 +364,9 @@ namespace {
     } else if (!nonZero) {
         buffer.AddPiece(Zero.view());
     } else {
-        WordDigits(state, first, static_cast<int>(count), buffer);
+        const int groups = static_cast<int>((count + 2) / 3);
+        digits[0] = digits[1] = '0';  // the fill is at most two
+        WordGroups(state, first + count - 3 * groups, groups, buffer);
         return;
     }
     buffer.AddPiece(EndMark.view());
@@ -395,7 +392,12 @@ char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
         [[unlikely]] {
         WordText(state, digits, buffer);
     } else {
-        WordDigits(state, digits.data(), static_cast<int>(digits.size()), buffer);
+        // The digits behind the zeros that fill them up to whole groups.
+        std::array<char, 2 + MaxDigits> padded;
+        padded[0] = padded[1] = '0';
+        std::memcpy(padded.data() + 2, digits.data(), digits.size());
+        const int groups = static_cast<int>((digits.size() + 2) / 3);
+        WordGroups(state, padded.data() + 2 + digits.size() - 3 * groups, groups, buffer);
     }
     return buffer.End();
 }
