@@ -1,6 +1,9 @@
 #include "cli/zahlwort.h"
 
 #include <stdio_ext.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,6 +152,21 @@ public:
         }
     }
 
+    // Where the next size bytes may be written; Wrote says where they end.
+    char *Room(std::size_t size) {
+        if (size > Capacity - size_) [[unlikely]] {
+            HandOver();
+        }
+        return buffer_.get() + size_;
+    }
+
+    void Wrote(const char *end) {
+        size_ = static_cast<std::size_t>(end - buffer_.get());
+        if (eachLine_) {
+            HandOver();
+        }
+    }
+
     // Hands what is collected to the stream.
     void HandOver() {
         if (size_ > 0) {
@@ -215,6 +233,18 @@ public:
     // True when a text was read with --zahl that was no number in words.
     bool HadInvalidWords() const { return invalidWords_; }
 
+    // Echoes and words a line known to hold decimal digits only.
+    void ConvertDigits(std::string_view digits) {
+        if (wording_.mode != Mode::Window || wording_.spelling != number::Spelling::Standard) [[unlikely]] {
+            Convert(digits, true);
+            return;
+        }
+        if (echo_) {
+            output_.Line(digits);
+        }
+        output_.Wrote(number::DigitsToWords(state_, digits, output_.Room(number::MaxWordingBytes)));
+    }
+
     // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
     void Convert(std::string_view bytes, bool ascii = false) {
         if (ascii || IsValidUtf8(bytes)) {
@@ -278,7 +308,7 @@ private:
             if (spelling == number::Spelling::Swiss) {
                 number::SwissNumberToWords(text, [this](std::string_view line) { output_.Line(line); });
             } else {
-                number::NumberToWords(state_, text, [this](std::string_view line) { output_.Line(line); });
+                output_.Wrote(number::NumberToWords(state_, text, output_.Room(number::MaxWordingBytes)));
             }
             break;
         case Mode::Dictionary:
@@ -394,12 +424,33 @@ LineEnd FindLineEnd(const char *data, std::size_t size) {
     return {std::string_view::npos, false};
 }
 
+// How many of the 32 bytes at data are decimal digits before the first other
+// byte, 32 when all are; all 32 must be readable.
+unsigned LeadingDigits(const char *data) {
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(-128 + 10);
+    const auto nonDigits = [&](const char *at) {
+        // A digit, moved down to -128 … -119, is the only byte less than the bound.
+        const __m128i moved = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)),
+                                           _mm_set1_epi8(static_cast<char>('0' + 128)));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu;
+    };
+    const uint32_t other = nonDigits(data) | (nonDigits(data + 16) << 16);
+    return other == 0 ? 32 : static_cast<unsigned>(__builtin_ctz(other));
+#else
+    unsigned n = 0;
+    while (n < 32 && data[n] >= '0' && data[n] <= '9')
+        ++n;
+    return n;
+#endif
+}
+
 // Reads in line by line (LF or CR LF) in large blocks and converts each line,
 // in memory that does not grow with the length of a line; returns the error
 // number of a failed read, 0 at the end of the input.
 int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
-    // Behind what is read, room for the eight-byte reads of FindLineEnd.
-    std::vector<char> buffer(WholeLine + ReadSize + 8);
+    // Behind what is read, room for the reads of FindLineEnd and LeadingDigits.
+    std::vector<char> buffer(WholeLine + ReadSize + 32);
     const std::size_t room = WholeLine + ReadSize;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
@@ -413,6 +464,15 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
     };
     for (;;) {
         const std::string_view pending(buffer.data() + begin, end - begin);
+        // Most lines are a short number alone.
+        if (!inLongLine) {
+            const std::size_t digits = LeadingDigits(pending.data());
+            if (digits > 0 && digits < pending.size() && pending[digits] == '\n') [[likely]] {
+                converter.ConvertDigits(pending.substr(0, digits));
+                begin += digits + 1;
+                continue;
+            }
+        }
         // A short line's end is looked for word by word, which also tells whether it is ASCII.
         constexpr std::size_t Short = 64;
         LineEnd found = FindLineEnd(pending.data(), std::min(pending.size(), Short));

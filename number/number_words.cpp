@@ -181,13 +181,15 @@ constexpr Slot EndMark = MakeSlot("\x1A");
 using LineText = std::array<char, 2 * MaxLineLength + 2 * sizeof(Slot)>;
 
 // Joins pieces into lines of at most MaxLineLength characters, breaking only
-// between pieces, and hands each finished line to the sink. The line is kept
-// in text, on the caller's stack, apart from the count of its bytes and
-// characters, which thus stay in registers; its characters are summed from the
-// pieces' slots.
+// between pieces. Each finished line is handed to the sink, or, without one,
+// ended with a line feed where it stands, the next line built behind it. The
+// line is kept in text, apart from the count of its bytes and characters,
+// which thus stay in registers; its characters are summed from the pieces' slots.
 class LineBuffer {
 public:
-    LineBuffer(const LineSink &sink, LineText &text) : sink_(sink), text_(text.data()) {}
+    LineBuffer(const LineSink &sink, LineText &text) : sink_(&sink), text_(text.data()) {}
+    // Writes the lines to out, with room for MaxWordingBytes.
+    explicit LineBuffer(char *out) : sink_(nullptr), text_(out) {}
 
     // Appends piece to the line, or finishes the line first when piece would
     // make it too long; EndMark finishes it, also when it is empty.
@@ -205,18 +207,27 @@ public:
         characters_ += slot.characters;
     }
 
+    // Where the lines written without a sink end.
+    char *End() const { return text_; }
+
 private:
     void Flush() {
-        sink_(std::string_view(text_, size_));
+        if (sink_ != nullptr) {
+            (*sink_)(std::string_view(text_, size_));
+        } else {
+            text_[size_] = '\n';
+            text_ += size_ + 1;
+        }
         size_ = 0;
         characters_ = 0;
     }
 
-    const LineSink &sink_;
-    char *const text_;
+    const LineSink *sink_;
+    char *text_;
     std::size_t size_ = 0;
     int characters_ = 0;
 };
+static_assert(MaxWordingBytes >= 4 * (2 * MaxLineLength + 1) + sizeof(Slot));
 
 // The words of a group above the units, as they stand before its scale name:
 // a group whose last two digits are 01 ends with "ein" before "tausend" and
@@ -290,7 +301,28 @@ int16_t DigitsToValue(std::string_view digits) {
     return static_cast<int16_t>(value);
 }
 
-void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
+namespace {
+
+// Words groups of three digits at start into buffer, up to its EndMark.
+[[gnu::always_inline]] inline void WordGroups(WordingState &state, const char *start, int groups, LineBuffer &buffer) {
+    for (int g = 0; g < groups - 1; ++g) {
+        const char *const group = start + 3 * g;
+        const int16_t value = DigitsToValue(std::string_view(group, 3));
+        const int index = groups - 1 - g;
+        // Groups of 0 above the units vanish with their scale name.
+        if (value == 0) {
+            continue;
+        }
+        buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), group, index));
+        buffer.AddPiece(ScaleName(value, index));
+    }
+    // The units have no scale name; a group of 0 there gives an empty piece.
+    buffer.AddPiece(HundredsToWords(state, DigitsToValue(std::string_view(start + 3 * (groups - 1), 3))));
+    buffer.AddPiece(EndMark.view());
+}
+
+// Words the digits of text into buffer, up to its EndMark.
+[[gnu::always_inline]] inline void WordText(WordingState &state, std::string_view text, LineBuffer &buffer) {
     // The digits, behind room for the zeros that fill them up to whole groups.
     std::array<char, 2 + MaxDigits> digits;
     char *const first = digits.data() + 2;
@@ -325,8 +357,6 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
         }
     }
 
-    LineText line;
-    LineBuffer buffer(sink, line);
     if (count == 0) {
         buffer.AddPiece(NoDigit.view());
     } else if (tooMany) {
@@ -336,22 +366,40 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     } else {
         const int groups = static_cast<int>((count + 2) / 3);
         digits[0] = digits[1] = '0';  // the fill is at most two
-        const char *const start = first + count - 3 * groups;
-        for (int g = 0; g < groups - 1; ++g) {
-            const char *const group = start + 3 * g;
-            const int16_t value = DigitsToValue(std::string_view(group, 3));
-            const int index = groups - 1 - g;
-            // Groups of 0 above the units vanish with their scale name.
-            if (value == 0) {
-                continue;
-            }
-            buffer.AddPiece(BeforeScaleName(HundredsToWords(state, value), group, index));
-            buffer.AddPiece(ScaleName(value, index));
-        }
-        // The units have no scale name; a group of 0 there gives an empty piece.
-        buffer.AddPiece(HundredsToWords(state, DigitsToValue(std::string_view(start + 3 * (groups - 1), 3))));
+        WordGroups(state, first + count - 3 * groups, groups, buffer);
+        return;
     }
     buffer.AddPiece(EndMark.view());
+}
+
+}  // namespace
+
+void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
+    LineText line;
+    LineBuffer buffer(sink, line);
+    WordText(state, text, buffer);
+}
+
+char *NumberToWords(WordingState &state, std::string_view text, char *out) {
+    LineBuffer buffer(out);
+    WordText(state, text, buffer);
+    return buffer.End();
+}
+
+char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
+    LineBuffer buffer(out);
+    if (digits.empty() || digits.size() > MaxDigits || digits.find_first_not_of('0') == std::string_view::npos)
+        [[unlikely]] {
+        WordText(state, digits, buffer);
+    } else {
+        // The digits behind the zeros that fill them up to whole groups.
+        std::array<char, 2 + MaxDigits> padded;
+        padded[0] = padded[1] = '0';
+        std::memcpy(padded.data() + 2, digits.data(), digits.size());
+        const int groups = static_cast<int>((digits.size() + 2) / 3);
+        WordGroups(state, padded.data() + 2 + digits.size() - 3 * groups, groups, buffer);
+    }
+    return buffer.End();
 }
 
 namespace detail {

@@ -4,6 +4,7 @@
 // Texts are UTF-8; lengths are counted in characters, so "ü" counts as one.
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +83,18 @@ int16_t DigitsToValue(std::string_view digits);
 // Words the digits of text (every other character is a grouping mark) and hands
 // the wording lines to sink: at least one line, at most four.
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink);
+
+// Room that the wording of one number takes at most in NumberToWords' output
+// area: four lines and their line feeds, and some room to write whole pieces.
+inline constexpr std::size_t MaxWordingBytes = 4 * (2 * MaxLineLength + 1) + 64;
+
+// Words text like the call above, but writes the lines, each ended by a line
+// feed, to out, which has room for MaxWordingBytes bytes (some of it may be
+// written beyond the end); returns where the lines end.
+char *NumberToWords(WordingState &state, std::string_view text, char *out);
+
+// The same for a text known to hold decimal digits only, which it words faster.
+char *DigitsToWords(WordingState &state, std::string_view digits, char *out);
 
 // Number of characters (UTF-8 code points) in text.
 int CharacterCount(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +228,60 @@ TEST(NumberToWords, ARefusedLineEndsTheConversionAndKeepsWhatWasAdded) {
     EXPECT_THROW(number::NumberToWords(state, std::string(60, '9'), refuseSecond), std::runtime_error);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(number::CharacterCount(lines[0]), 233);
+}
+
+// The wording written into an area is the sink's lines, each ended by a line
+// feed, whatever the number, and stays within MaxWordingBytes; DigitsToWords
+// gives the same for a text of digits only, zeros and 61 digits included.
+TEST(NumberToWords, WritingIntoAnAreaGivesTheSinksLines) {
+    std::vector<std::string> texts = {"",
+                                      "abc",
+                                      "0",
+                                      "00",
+                                      std::string(60, '0'),
+                                      "1",
+                                      "12",
+                                      "101",
+                                      "1001",
+                                      "001001001",
+                                      "12'003'123'011",
+                                      std::string(60, '1'),
+                                      std::string(60, '7'),
+                                      std::string(60, '9'),
+                                      std::string(61, '1')};
+    uint64_t seed = 42;
+    for (int i = 0; i < 3000; ++i) {
+        std::string digits;
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const int count = 1 + static_cast<int>((seed >> 33) % 61);
+        for (int d = 0; d < count; ++d) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            // Rich in zeros and ones, so that groups of 0 and of x01 occur.
+            const auto draw = (seed >> 33) % 16;
+            digits += static_cast<char>('0' + (draw < 6 ? 0 : draw < 10 ? 1 : draw - 6));
+        }
+        texts.push_back(digits);
+    }
+    constexpr std::size_t Guard = 64;
+    std::vector<char> area(number::MaxWordingBytes + Guard);
+    for (const std::string &text : texts) {
+        std::string expected;
+        for (const std::string &line : Convert(text))
+            expected += line + "\n";
+        std::fill(area.begin(), area.end(), '#');
+        number::WordingState state;
+        const char *end = number::NumberToWords(state, text, area.data());
+        EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << text;
+        EXPECT_EQ(std::string(area.end() - Guard, area.end()), std::string(Guard, '#')) << text;
+        if (text.find_first_not_of("0123456789") == std::string::npos) {
+            std::fill(area.begin(), area.end(), '#');
+            number::WordingState digitState;
+            end = number::DigitsToWords(digitState, text, area.data());
+            EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << text;
+            EXPECT_EQ(std::string(area.end() - Guard, area.end()), std::string(Guard, '#')) << text;
+            EXPECT_EQ(digitState.GroupWorded, state.GroupWorded) << text;
+        }
+    }
 }
 
 TEST(CharacterCount, CountsUmlautsAsOneCharacter) {
