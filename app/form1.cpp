@@ -127,6 +127,14 @@ void TForm1::setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox)
 {
     aboutBox_ = aboutBox;
     hilfeBox_ = hilfeBox;
+    makeHilfeBox_ = nullptr;
+}
+
+void TForm1::setSecondaryWindows(TAboutBox *aboutBox, std::function<THilfeBox *()> makeHilfeBox)
+{
+    aboutBox_ = aboutBox;
+    hilfeBox_ = nullptr;
+    makeHilfeBox_ = std::move(makeHilfeBox);
 }
 
 void TForm1::createControls()
@@ -381,6 +389,10 @@ void TForm1::DateiBeendenClick()
 void TForm1::HilfeKurzanleitungClick()
 {
     run([this] {
+        if (hilfeBox_ == nullptr && makeHilfeBox_) {
+            hilfeBox_ = makeHilfeBox_();
+            makeHilfeBox_ = nullptr;
+        }
         if (hilfeBox_ != nullptr)
             hilfeBox_->exec();
     });

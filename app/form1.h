@@ -11,6 +11,7 @@
 // handler only and is shown in the error box.
 
 #include <QMainWindow>
+#include <functional>
 
 #include "documents/document_state.h"
 #include "number/number_words.h"
@@ -36,6 +37,10 @@ public:
 
     // Hands over the About and help windows, created after this window.
     void setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox);
+    // Hands over the About window and how to make the help window, which is
+    // then made at its first opening and kept for the rest of the run: the
+    // start does not wait for a window that most runs never open.
+    void setSecondaryWindows(TAboutBox *aboutBox, std::function<THilfeBox *()> makeHilfeBox);
 
     // The window's shared state, for the rooms that act on its controls.
     toolkit::WindowParts &parts() { return parts_; }
@@ -115,7 +120,8 @@ private:
     QAction *hilfeInfo_ = nullptr;
     TAboutBox *aboutBox_ = nullptr;
     THilfeBox *hilfeBox_ = nullptr;
-    bool activated_ = false;  // FormActivate has been scheduled once
+    std::function<THilfeBox *()> makeHilfeBox_;  // makes the help window at its first opening
+    bool activated_ = false;                     // FormActivate has been scheduled once
 };
 
 }  // namespace app

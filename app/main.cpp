@@ -19,11 +19,11 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtTranslator);
 
     // Start-up order: the main window (its creation handler runs inside), then
-    // the About and help windows, all hidden until the main window is shown.
+    // the About window, both hidden until the main window is shown. The help
+    // window is made when it is first opened.
     app::TForm1 form1;
     auto *aboutBox = new app::TAboutBox(&form1);
-    auto *hilfeBox = new app::THilfeBox(&form1);
-    form1.setSecondaryWindows(aboutBox, hilfeBox);
+    form1.setSecondaryWindows(aboutBox, [&form1] { return new app::THilfeBox(&form1); });
     QApplication::setWindowIcon(form1.windowIcon());
 
     form1.showCentred();
