@@ -23,7 +23,13 @@ cd /tmp/belvrano
 apt-get update -q >/dev/null
 apt-get install -y -q --reinstall ./belvrano_*.deb >/dev/null
 [ "$(zahlwort 12)" = zwölf ] && echo "zahlwort 12: $(zahlwort 12)"
-MANWIDTH=80 man zahlwort 2>&1 >/dev/null | { ! grep .; } && echo "man zahlwort: ohne Warnung"
+# A minimal root has no man reader; a user's desktop has one.
+apt-get install -y -q --no-install-recommends man-db >/dev/null
+warnings=$(MANWIDTH=80 man zahlwort 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "man zahlwort: $warnings" >&2; exit 1; }
+MANWIDTH=80 man zahlwort | head -12
+MANWIDTH=80 man belvrano >/dev/null
+echo "man zahlwort, man belvrano: ohne Warnung"
 
 # Test tools only, not needed by the package.
 apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool imagemagick dex openbox >/dev/null

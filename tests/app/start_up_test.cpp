@@ -116,3 +116,32 @@ TEST(StartUp, InfoShowsTheSameAboutWindowWithoutTheStartSteps)
 }
 
 }  // namespace
+
+// The help window is made at its first opening, not with the start, and that
+// one window serves every later opening.
+TEST(StartUp, HelpWindowIsMadeAtItsFirstOpeningOnly)
+{
+    app::TForm1 form;
+    auto *aboutBox = new app::TAboutBox(&form);
+    int made = 0;
+    app::THilfeBox *madeBox = nullptr;
+    form.setSecondaryWindows(aboutBox, [&] {
+        ++made;
+        madeBox = new app::THilfeBox(&form);
+        return madeBox;
+    });
+    WhenModal greeter([&] { return isModalUp(aboutBox); }, [&] { aboutBox->OKButton()->click(); });
+    form.showCentred();
+    ASSERT_TRUE(waitFor([&] { return greeter.runs == 1 && !aboutBox->isVisible(); }));
+    EXPECT_EQ(made, 0) << "nothing made before the help is asked for";
+
+    auto *help = form.findChild<QAction *>(QStringLiteral("HilfeKurzanleitung"));
+    ASSERT_NE(help, nullptr);
+    for (int opening = 1; opening <= 2; ++opening) {
+        WhenModal closer([&] { return madeBox != nullptr && isModalUp(madeBox); },
+                         [&] { madeBox->BitBtn1()->click(); });
+        help->trigger();
+        EXPECT_EQ(closer.runs, 1) << "opening " << opening;
+        EXPECT_EQ(made, 1) << "opening " << opening;
+    }
+}
