@@ -16,7 +16,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/../e2e/desktop.sh"
 source "$HERE/print_server.sh"
 
-desktop_require import pdftotext xclip
+desktop_require import pdftotext pdffonts xclip
 [[ -x $BELVRANO ]] || desktop_fail "no program at '$BELVRANO'"
 shot() { [[ -z $SHOTS ]] || { mkdir -p "$SHOTS" && desktop_screenshot "$SHOTS/$1.png"; }; }
 
@@ -87,6 +87,11 @@ expect_printed() {
     pdf=$(print_server_wait_pdf 30)
     text=$(print_server_pdf_text "$pdf")
     [[ $text == "$1" ]] || desktop_fail "$2: printed [$text], expected [$1]"
+    # The text area's regular Courier, never the window's bold.
+    local fonts
+    fonts=$(pdffonts "$pdf" | tail -n +3 | awk '{ print $1 }')
+    [[ -n $fonts ]] || desktop_fail "$2: no font in the PDF"
+    ! grep -qi bold <<<"$fonts" || desktop_fail "$2: printed in $(tr '\n' ' ' <<<"$fonts")"
     desktop_keep "print-program-$3-pdf.txt" pdftotext -layout "$pdf" -
     desktop_keep "print-program-$3-pdf-words.txt" pdf_words "$pdf"
     desktop_log "ok: $2 printed: $(tr '\n' '/' <<<"$text")"
