@@ -36,9 +36,10 @@ public:
 
     // Lines added while a LineBatch lives leave the caret where it is until the
     // batch ends (also by an error); then the caret goes to the end once, scrolled
-    // into view, and the area stands as if each line had placed it. Moving the
-    // caret and scrolling for each line of a conversion costs more than the
-    // insert itself.
+    // into view, and text, caret and view stand as if each line had placed it
+    // (only the scroll bar's estimated range may differ, with fewer blocks laid
+    // out). Moving the caret and scrolling for each line of a conversion costs
+    // more than the insert itself.
     class LineBatch {
     public:
         explicit LineBatch(TextArea &area);
