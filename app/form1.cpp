@@ -365,9 +365,14 @@ void TForm1::UmwandelnButtonClick()
     run([this] {
         // The echo line: the whole text of the number field, unchanged.
         const QString text = parts_.MaskEdit1->Text();
-        parts_.Memo1->AddLine(text);
-        number::NumberToWords(wording_, text.toStdString(),
-                              [this](const std::string &line) { parts_.Memo1->AddLine(QString::fromStdString(line)); });
+        {
+            // The caret goes to the end once for all lines of the conversion.
+            toolkit::TextArea::LineBatch batch(*parts_.Memo1);
+            parts_.Memo1->AddLine(text);
+            number::NumberToWords(wording_, text.toStdString(), [this](const std::string &line) {
+                parts_.Memo1->AddLine(QString::fromStdString(line));
+            });
+        }
         parts_.MaskEdit1->setFocus(Qt::OtherFocusReason);
     });
 }

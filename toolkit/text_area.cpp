@@ -98,9 +98,32 @@ void TextArea::AddLine(const QString &line)
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(inserted);
+    if (batches_ > 0) {
+        caretPending_ = true;
+        return;
+    }
+    placeCaretAtEnd();
+}
+
+void TextArea::placeCaretAtEnd()
+{
+    QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+TextArea::LineBatch::LineBatch(TextArea &area) : area_(area)
+{
+    ++area_.batches_;
+}
+
+TextArea::LineBatch::~LineBatch()
+{
+    if (--area_.batches_ > 0 || !area_.caretPending_)
+        return;
+    area_.caretPending_ = false;
+    area_.placeCaretAtEnd();
 }
 
 QString TextArea::Text() const

@@ -34,6 +34,23 @@ public:
     // the line does not fit in full.
     void AddLine(const QString &line);
 
+    // Lines added while a LineBatch lives leave the caret where it is until the
+    // batch ends (also by an error); then the caret goes to the end once, scrolled
+    // into view, and text, caret and view stand as if each line had placed it
+    // (only the scroll bar's estimated range may differ, with fewer blocks laid
+    // out). Moving the caret and scrolling for each line of a conversion costs
+    // more than the insert itself.
+    class LineBatch {
+    public:
+        explicit LineBatch(TextArea &area);
+        ~LineBatch();
+        LineBatch(const LineBatch &) = delete;
+        LineBatch &operator=(const LineBatch &) = delete;
+
+    private:
+        TextArea &area_;
+    };
+
     // The whole text with line breaks as "\r\n", and its length in characters.
     QString Text() const;
     int TextLength() const;
@@ -57,6 +74,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // Nothing selected, the caret at the end and scrolled into view.
+    void placeCaretAtEnd();
     // Gives the selection the same colours with and without the focus.
     void keepSelectionVisible();
     // Length with CR LF breaks of the text once the selection is replaced by `inserted` characters.
@@ -64,6 +83,9 @@ private:
     // Position with CR LF breaks of a position in the document, and back.
     int toCrLf(int position) const;
     int fromCrLf(int position) const;
+
+    int batches_ = 0;            // LineBatch objects alive
+    bool caretPending_ = false;  // a line was added in a batch: the caret goes to the end when it ends
 };
 
 }  // namespace toolkit

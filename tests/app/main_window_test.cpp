@@ -344,6 +344,25 @@ TEST_F(ShownWindow, ConvertAddsEchoAndWordingThenSelectsTheNumber)
     EXPECT_EQ(memoLines().mid(2), (QStringList{"", "ungültige Zahl", ""}));
 }
 
+// Into a long text with its end in view, the echo and the lines of a 60-digit
+// number scroll the text area once, as the lines go in together.
+TEST_F(ShownWindow, ConversionScrollsTheTextAreaOnce)
+{
+    toolkit::TextArea *memo = windows.form.parts().Memo1;
+    memo->SetText(QStringLiteral("1\r\neins\r\n").repeated(300));
+    memo->SetSelStart(memo->TextLength());
+    int scrolls = 0;
+    QObject::connect(memo, &QPlainTextEdit::updateRequest, memo, [&scrolls](const QRect &, int dy) {
+        if (dy != 0)
+            ++scrolls;
+    });
+    windows.form.parts().MaskEdit1->setText(QString(60, u'7'));
+    QTest::mouseClick(windows.child("UmwandelnButton"), Qt::LeftButton);
+    EXPECT_GT(memoLines().size(), 600 + 3) << "the echo and more than one line of words";
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(memo->SelStart(), memo->TextLength());
+}
+
 TEST_F(ShownWindow, LongNumberFieldTextIsEchoedWhole)
 {
     const QString text = QString(300, u'-') + QStringLiteral("7");

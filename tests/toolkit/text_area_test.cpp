@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace {
 
 using toolkit::TextArea;
@@ -115,6 +117,109 @@ TEST_F(TextAreaTest, AddLineLeavesNoSelectionAndTheCaretAtTheEnd)
     EXPECT_EQ(area.SelLength(), 0);
     EXPECT_EQ(area.SelStart(), area.TextLength());
     EXPECT_EQ(area.TextLength(), 18);
+}
+
+// A batch of lines leaves the area exactly as the same lines added one by one:
+// text, caret, selection, the line at the top of the view, modified flag and
+// undo, also when a line does not fit and ends the batch with the error. (The
+// scroll bar's range is Qt's estimate, in which a block not laid out yet counts
+// as one line; one by one, each line laid out blocks off the screen on the way.)
+struct BatchCase {
+    const char *name;
+    QString before;
+    int selStart;  // -1: the caret at the end of `before`
+    int selLength;
+    QStringList lines;
+};
+
+class TextAreaLineBatch : public testing::TestWithParam<BatchCase> {
+protected:
+    // Shows an area like the one of the fixture with the case's text and caret.
+    static void prepare(TextArea &area)
+    {
+        area.resize(385, 321);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        area.SetText(GetParam().before);
+        area.SetSelStart(GetParam().selStart < 0 ? area.TextLength() : GetParam().selStart);
+        area.SetSelLength(GetParam().selLength);
+    }
+    // The error each line raises, in order, or an empty string.
+    static QStringList addAll(TextArea &area, bool batched)
+    {
+        QStringList errors;
+        try {
+            std::optional<TextArea::LineBatch> batch;
+            if (batched)
+                batch.emplace(area);
+            for (const QString &line : GetParam().lines) {
+                area.AddLine(line);
+                errors << QString();
+            }
+        } catch (const toolkit::Error &e) {
+            errors << e.message();
+        }
+        return errors;
+    }
+    static QStringList state(TextArea &area)
+    {
+        return {area.Text(),
+                QString::number(area.SelStart()),
+                QString::number(area.SelLength()),
+                QString::number(area.cursorForPosition(QPoint(0, 0)).position()),
+                QString::number(area.document()->isModified()),
+                QString::number(area.document()->availableUndoSteps())};
+    }
+};
+
+TEST_P(TextAreaLineBatch, LeavesTheAreaAsLinesAddedOneByOne)
+{
+    TextArea single, batched;
+    prepare(single);
+    prepare(batched);
+    EXPECT_EQ(addAll(batched, true), addAll(single, false));
+    EXPECT_EQ(state(batched), state(single));
+    single.undo();
+    batched.undo();
+    EXPECT_EQ(state(batched), state(single)) << "after one undo";
+}
+
+const QString kWrappedText = (QString(150, u'k') + QStringLiteral(" lang\r\nkurz\r\n")).repeated(120);
+const QString kLongText = QStringLiteral("12'003'123'011\r\nzwölf Milliarden drei Millionen elf\r\n").repeated(200);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextAreaLineBatch,
+    testing::Values(
+        BatchCase{"EmptyArea", QString(), 0, 0, {"12", "zwölf", "", "x"}},
+        BatchCase{"LongTextCaretAtTheStart", kLongText, 0, 0, {QString(60, u'7'), QString(600, u'w'), "sieben"}},
+        BatchCase{"LongTextEndInView", kLongText, -1, 0, {"1", "eins", QString(300, u'z'), "2", "zwei"}},
+        BatchCase{"WrappedLinesCaretAtTheStart", kWrappedText, 0, 0, {QString(60, u'7'), QString(600, u'w'), "7"}},
+        BatchCase{"WrappedLinesEndInView", kWrappedText, -1, 0, {"1", "eins", QString(300, u'z'), "2", "zwei"}},
+        BatchCase{"SelectionAndAnOpenLastLine", QStringLiteral("eins\r\nzwei\r\ndrei"), 3, 6, {"vier", "fünf"}},
+        BatchCase{"SecondLineDoesNotFit", QString(TextArea::Capacity - 12, u'x'), 5, 0, {"1234", "56789", "0"}},
+        BatchCase{"FirstLineDoesNotFit", QString(TextArea::Capacity - 2, u'x'), 5, 3, {"1"}}),
+    [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
+
+// The point of a batch: lines added to a long text with its end in view scroll
+// the view once, not once for each line.
+TEST_F(TextAreaTest, LineBatchScrollsOnce)
+{
+    setTextWithCaretAtEnd(kLongText);
+    int scrolls = 0;
+    QObject::connect(&area, &QPlainTextEdit::updateRequest, &area, [&scrolls](const QRect &, int dy) {
+        if (dy != 0)
+            ++scrolls;
+    });
+    const int before = area.verticalScrollBar()->value();
+    {
+        TextArea::LineBatch batch(area);
+        for (int i = 0; i < 5; ++i)
+            area.AddLine(QString(100, u'w'));
+        EXPECT_EQ(scrolls, 0) << "nothing moves while the batch lives";
+    }
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_GT(area.verticalScrollBar()->value(), before);
+    EXPECT_EQ(area.SelStart(), area.TextLength());
 }
 
 TEST_F(TextAreaTest, SelectionCountsEachLineBreakAsTwo)
