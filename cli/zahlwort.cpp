@@ -160,6 +160,10 @@ public:
         return buffer_.get() + size_;
     }
 
+    // Where the room that Room hands out ends, and whether each line is handed over at once.
+    char *Limit() const { return buffer_.get() + Capacity; }
+    bool EachLine() const { return eachLine_; }
+
     void Wrote(const char *end) {
         size_ = static_cast<std::size_t>(end - buffer_.get());
         if (eachLine_) {
@@ -224,6 +228,34 @@ struct Wording {
 // runs of blanks as one, up to this size; a number or amount in words is far shorter.
 constexpr std::size_t LongTextKept = std::size_t{1} << 16;
 
+// How many decimal digits the line at data holds when it is no more than
+// those digits and the LF that ends them within the 32 bytes at data and the
+// size bytes there are; 0 otherwise. All 32 bytes must be readable.
+unsigned DigitLine(const char *data, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(-128 + 10);
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto masks = [&](const char *at, uint32_t &lfs) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        lfs = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        // A digit, moved down to -128 … -119, is the only byte less than the bound.
+        const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>('0' + 128)));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu;
+    };
+    uint32_t lfLow, lfHigh;
+    const uint32_t others = masks(data, lfLow) | (masks(data + 16, lfHigh) << 16);
+    const uint32_t lfs = lfLow | (lfHigh << 16);
+    // The first byte that is no digit must be an LF, and one that was read.
+    const unsigned digits = static_cast<unsigned>(__builtin_ctz(others | 0x80000000u));
+    return digits < size && ((lfs >> digits) & 1) != 0 ? digits : 0;
+#else
+    unsigned n = 0;
+    while (n < 31 && data[n] >= '0' && data[n] <= '9')
+        ++n;
+    return n < size && data[n] == '\n' ? n : 0;
+#endif
+}
+
 class Converter {
 public:
     Converter(Output &output, bool echo, Wording wording = {}) : output_(output), echo_(echo), wording_(wording) {
@@ -233,16 +265,42 @@ public:
     // True when a text was read with --zahl that was no number in words.
     bool HadInvalidWords() const { return invalidWords_; }
 
-    // Echoes and words a line known to hold decimal digits only.
-    void ConvertDigits(std::string_view digits) {
+    // Echoes and words the lines at the start of the size bytes at data that
+    // hold decimal digits only, as many as there are and fit in the output at
+    // once; returns the count of bytes they took. The 32 bytes behind data's
+    // end must be readable.
+    std::size_t ConvertDigitLines(const char *data, std::size_t size) {
         if (wording_.mode != Mode::Window || wording_.spelling != number::Spelling::Standard) [[unlikely]] {
-            Convert(digits, true);
-            return;
+            const unsigned digits = DigitLine(data, size);
+            if (digits > 0)
+                Convert(std::string_view(data, digits), true);
+            return digits == 0 ? 0 : digits + 1;
         }
-        if (echo_) {
-            output_.Line(digits);
+        // Room for the echo, read 32 bytes at once, and the words.
+        constexpr std::size_t Reserve = 32 + number::MaxWordingBytes;
+        char *out = output_.Room(Reserve);
+        char *const last = output_.Limit() - Reserve;
+        const bool once = output_.EachLine();
+        const char *at = data;
+        const char *const end = data + size;
+        while (out <= last) {
+            const unsigned digits = DigitLine(at, static_cast<std::size_t>(end - at));
+            if (digits == 0) {
+                break;
+            }
+            if (echo_) {
+                std::memcpy(out, at, 32);
+                out += digits;
+                *out++ = '\n';
+            }
+            out = number::DigitsToWordsReadingAhead(state_, std::string_view(at, digits), out);
+            at += digits + 1;
+            if (once) {
+                break;
+            }
         }
-        output_.Wrote(number::DigitsToWords(state_, digits, output_.Room(number::MaxWordingBytes)));
+        output_.Wrote(out);
+        return static_cast<std::size_t>(at - data);
     }
 
     // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
@@ -424,32 +482,11 @@ LineEnd FindLineEnd(const char *data, std::size_t size) {
     return {std::string_view::npos, false};
 }
 
-// How many of the 32 bytes at data are decimal digits before the first other
-// byte, 32 when all are; all 32 must be readable.
-unsigned LeadingDigits(const char *data) {
-#if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi8(-128 + 10);
-    const auto nonDigits = [&](const char *at) {
-        // A digit, moved down to -128 … -119, is the only byte less than the bound.
-        const __m128i moved = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)),
-                                           _mm_set1_epi8(static_cast<char>('0' + 128)));
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu;
-    };
-    const uint32_t other = nonDigits(data) | (nonDigits(data + 16) << 16);
-    return other == 0 ? 32 : static_cast<unsigned>(__builtin_ctz(other));
-#else
-    unsigned n = 0;
-    while (n < 32 && data[n] >= '0' && data[n] <= '9')
-        ++n;
-    return n;
-#endif
-}
-
 // Reads in line by line (LF or CR LF) in large blocks and converts each line,
 // in memory that does not grow with the length of a line; returns the error
 // number of a failed read, 0 at the end of the input.
 int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
-    // Behind what is read, room for the reads of FindLineEnd and LeadingDigits.
+    // Behind what is read, room for the reads of FindLineEnd and ConvertDigitLines.
     std::vector<char> buffer(WholeLine + ReadSize + 32);
     const std::size_t room = WholeLine + ReadSize;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
@@ -466,10 +503,9 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
         const std::string_view pending(buffer.data() + begin, end - begin);
         // Most lines are a short number alone.
         if (!inLongLine) {
-            const std::size_t digits = LeadingDigits(pending.data());
-            if (digits > 0 && digits < pending.size() && pending[digits] == '\n') [[likely]] {
-                converter.ConvertDigits(pending.substr(0, digits));
-                begin += digits + 1;
+            const std::size_t taken = converter.ConvertDigitLines(pending.data(), pending.size());
+            if (taken > 0) [[likely]] {
+                begin += taken;
                 continue;
             }
         }

@@ -11,6 +11,7 @@
 
 #include "number/scale_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -372,6 +373,118 @@ namespace {
     buffer.AddPiece(EndMark.view());
 }
 
+// Numbers of up to ShortGroups groups fit on one line whatever their digits,
+// so they are written without counting characters, from tables small enough
+// to stay in the first-level cache while the output streams through it: each
+// group as its hundreds, the words of its last two digits, and its scale name.
+constexpr int ShortGroups = 6;
+
+// A piece of up to 15 bytes, copied whole, 16 bytes at once.
+struct alignas(16) ShortSlot {
+    std::array<char, 15> text{};
+    uint8_t size = 0;
+};
+static_assert(sizeof(ShortSlot) == 16);
+
+constexpr ShortSlot MakeShortSlot(std::string_view text) {
+    ShortSlot slot;
+    for (const char c : text)
+        slot.text[slot.size++] = c;
+    return slot;
+}
+
+constexpr std::array<ShortSlot, 10> MakeHundredSlots() {
+    std::array<ShortSlot, 10> table;
+    for (int h = 1; h < 10; ++h) {
+        const std::string_view words = GroupWords[100 * h].view();
+        table[h] = MakeShortSlot(words);
+    }
+    return table;
+}
+// "", "einhundert" … "neunhundert".
+constexpr std::array<ShortSlot, 10> HundredSlots = MakeHundredSlots();
+
+constexpr std::array<Slot, 100> MakeBelowHundredSlots() {
+    std::array<Slot, 100> table;
+    for (int r = 0; r < 100; ++r)
+        table[r] = GroupWords[r];
+    return table;
+}
+constexpr std::array<Slot, 100> BelowHundredSlots = MakeBelowHundredSlots();
+
+// "ein" before "tausend", "eine" before the larger names, for a group ending in 01.
+constexpr std::array<Slot, 2> OneBeforeScaleName = {MakeSlot("ein"), MakeSlot("eine")};
+
+// By the group's value (0, 1, more) and its index: its scale name, "" for a group of 0.
+constexpr std::array<std::array<ShortSlot, ShortGroups>, 3> MakeShortScaleNames() {
+    std::array<std::array<ShortSlot, ShortGroups>, 3> table;
+    for (int index = 1; index < ShortGroups; ++index) {
+        table[1][index] = MakeShortSlot(ScaleSingular[index]);
+        table[2][index] = MakeShortSlot(ScalePlural[index]);
+    }
+    return table;
+}
+constexpr std::array<std::array<ShortSlot, ShortGroups>, 3> ShortScaleNames = MakeShortScaleNames();
+
+// The most characters that a number of the given count of groups can take.
+constexpr int MostCharacters(int groups) {
+    int most = 0;
+    for (const Slot &words : GroupWords)
+        most = std::max(most, static_cast<int>(words.characters));
+    int total = groups * most;
+    for (int index = 1; index < groups; ++index)
+        total += std::max(MakeSlot(ScaleSingular[index]).characters, MakeSlot(ScalePlural[index]).characters);
+    return total;
+}
+static_assert(MostCharacters(ShortGroups) <= MaxLineLength, "a short number must fit on one line");
+static_assert(MaxWordingBytes >= 2 * MostCharacters(ShortGroups) + 1 + sizeof(Slot));
+
+// Writes the line of a number of 1 to 3 * ShortGroups digits to out, ended by a
+// line feed, and returns where it ends; nullptr, with out spoilt, for zeros only.
+// Reads the 32 bytes at digits.
+char *WordShortNumber(const char *digits, std::size_t count, char *out) {
+    const int groups = static_cast<int>((count + 2) / 3);
+    // The leading group, of one to three digits, read branch-free as three: the
+    // bytes from its first digit, moved up so that the missing digits are zeros.
+    const int lead = static_cast<int>(count) - 3 * (groups - 1);
+    uint32_t first;
+    std::memcpy(&first, digits, 4);
+    first = ((first - 0x30303030u) << (8 * (3 - lead))) & 0xFFFFFFu;
+    int hundreds = static_cast<int>(first & 0xFF);
+    int rest = 10 * static_cast<int>((first >> 8) & 0xFF) + static_cast<int>(first >> 16);
+    const char *at = digits + lead;
+    char *p = out;
+    int seen = 0;  // the values or-ed, 0 for zeros only
+    for (int index = groups - 1;; --index) {
+        const int value = 100 * hundreds + rest;
+        seen |= value;
+        const ShortSlot &h = HundredSlots[hundreds];
+        std::memcpy(p, &h, sizeof(h));
+        p += h.size;
+        const Slot *words = &BelowHundredSlots[rest];
+        if (index == 0) {
+            std::memcpy(p, words, sizeof(Slot));
+            p += words->size;
+            break;
+        }
+        words = rest == 1 ? &OneBeforeScaleName[index > 1] : words;
+        std::memcpy(p, words, sizeof(Slot));
+        p += words->size;
+        // A group of 0 has no words and no scale name.
+        const ShortSlot &name = ShortScaleNames[(value > 0) + (value > 1)][index];
+        std::memcpy(p, &name, sizeof(name));
+        p += name.size;
+        hundreds = at[0] - '0';
+        rest = 10 * (at[1] - '0') + (at[2] - '0');
+        at += 3;
+    }
+    if (seen == 0) [[unlikely]] {
+        return nullptr;
+    }
+    *p = '\n';
+    return p + 1;
+}
+
 }  // namespace
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
@@ -387,6 +500,15 @@ char *NumberToWords(WordingState &state, std::string_view text, char *out) {
 }
 
 char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
+    if (!digits.empty() && digits.size() <= 3 * ShortGroups) [[likely]] {
+        std::array<char, 32> copy;
+        std::memcpy(copy.data(), digits.data(), digits.size());
+        char *const end = WordShortNumber(copy.data(), digits.size(), out);
+        if (end != nullptr) [[likely]] {
+            state.GroupWorded = true;  // as HundredsToWords would have set it for each group
+            return end;
+        }
+    }
     LineBuffer buffer(out);
     if (digits.empty() || digits.size() > MaxDigits || digits.find_first_not_of('0') == std::string_view::npos)
         [[unlikely]] {
@@ -400,6 +522,17 @@ char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
         WordGroups(state, padded.data() + 2 + digits.size() - 3 * groups, groups, buffer);
     }
     return buffer.End();
+}
+
+char *DigitsToWordsReadingAhead(WordingState &state, std::string_view digits, char *out) {
+    if (!digits.empty() && digits.size() <= 3 * ShortGroups) [[likely]] {
+        char *const end = WordShortNumber(digits.data(), digits.size(), out);
+        if (end != nullptr) [[likely]] {
+            state.GroupWorded = true;  // as HundredsToWords would have set it for each group
+            return end;
+        }
+    }
+    return DigitsToWords(state, digits, out);
 }
 
 namespace detail {

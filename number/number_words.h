@@ -96,6 +96,10 @@ char *NumberToWords(WordingState &state, std::string_view text, char *out);
 // The same for a text known to hold decimal digits only, which it words faster.
 char *DigitsToWords(WordingState &state, std::string_view digits, char *out);
 
+// The same, faster still, for digits that lie in a block from which the 32
+// bytes at digits.data() may be read, whatever digits.size().
+char *DigitsToWordsReadingAhead(WordingState &state, std::string_view digits, char *out);
+
 // Number of characters (UTF-8 code points) in text.
 int CharacterCount(std::string_view text);
 

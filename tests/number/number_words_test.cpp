@@ -284,6 +284,57 @@ TEST(NumberToWords, WritingIntoAnAreaGivesTheSinksLines) {
     }
 }
 
+// The filter's digit lines sit in its read block, followed by whatever comes
+// next: the words must not depend on the bytes behind the digits, which are
+// read with them, nor on the leading group's length or zeros before it.
+TEST(NumberToWords, DigitsReadAheadGiveTheSameLines) {
+    std::vector<std::string> numbers = {"1",
+                                        "12",
+                                        "123",
+                                        "1000",
+                                        "101001",
+                                        "001",
+                                        "000123",
+                                        "1000000",
+                                        "001001001001001001",
+                                        "999999999999999999",
+                                        "100000000000000000",
+                                        "0",
+                                        "000",
+                                        std::string(19, '7'),
+                                        std::string(60, '9')};
+    uint64_t seed = 7;
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits;
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const int count = 1 + static_cast<int>((seed >> 33) % 18);
+        for (int d = 0; d < count; ++d) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            const auto draw = (seed >> 33) % 16;
+            digits += static_cast<char>('0' + (draw < 6 ? 0 : draw < 10 ? 1 : draw - 6));
+        }
+        numbers.push_back(digits);
+    }
+    // Bytes behind the digits: a line feed and more digits, and bytes below and above the digits.
+    const std::string behind[] = {"\n4567\n89", std::string(40, '\0'), std::string(40, '\xff'), std::string(40, '/')};
+    std::vector<char> area(number::MaxWordingBytes);
+    for (const std::string &digits : numbers) {
+        std::string expected;
+        for (const std::string &line : Convert(digits))
+            expected += line + "\n";
+        for (const std::string &after : behind) {
+            const std::string block = digits + after + std::string(32, '5');
+            number::WordingState state;
+            const char *end =
+                number::DigitsToWordsReadingAhead(state, std::string_view(block.data(), digits.size()), area.data());
+            EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << digits;
+            number::WordingState plain;
+            number::NumberToWords(plain, digits, area.data());
+            EXPECT_EQ(state.GroupWorded, plain.GroupWorded) << digits;
+        }
+    }
+}
+
 TEST(CharacterCount, CountsUmlautsAsOneCharacter) {
     EXPECT_EQ(number::CharacterCount("zwölf"), 5);
     EXPECT_EQ(number::CharacterCount("große"), 5);
