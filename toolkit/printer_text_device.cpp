@@ -1,5 +1,6 @@
 #include "toolkit/printer_text_device.h"
 
+#include "toolkit/cups_library.h"
 #include "toolkit/error.h"
 #include "toolkit/messages.h"
 
@@ -11,8 +12,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-
-#include <cups/cups.h>
 
 #include <atomic>
 #include <cmath>
@@ -50,6 +49,7 @@ enum class Outcome {
 // waits for it in an event loop, and the thread that sends it.
 struct Delivery {
     // Set before the sending starts.
+    CupsSource cups = nullptr;
     std::string printer;  // empty: the server's default destination
     std::vector<std::pair<std::string, std::string>> options;
     std::string document;
@@ -84,17 +84,17 @@ int keepWaiting(http_t *, void *data)
     return 1;
 }
 
-using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+using Connection = std::unique_ptr<http_t, decltype(CupsFunctions::httpClose)>;
 
 // A connection to the print server, which waits through keepWaiting; null when there is no server.
-Connection connectToServer(Delivery &d)
+Connection connectToServer(const CupsFunctions &cups, Delivery &d)
 {
     d.progress();
-    http_t *http =
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(d.limit.count()), nullptr);
+    http_t *http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                     int(d.limit.count()), nullptr);
     if (http != nullptr)
-        httpSetTimeout(http, 0.1, keepWaiting, &d);
-    return Connection(http, httpClose);
+        cups.httpSetTimeout(http, 0.1, keepWaiting, &d);
+    return Connection(http, cups.httpClose);
 }
 
 Outcome failure(const Delivery &d)
@@ -105,14 +105,14 @@ Outcome failure(const Delivery &d)
 }
 
 // Sends the document as one job; jobId gets the server's job number once there is one.
-Outcome send(Delivery &d, std::string &destination, int &jobId)
+Outcome send(const CupsFunctions &cups, Delivery &d, std::string &destination, int &jobId)
 {
-    const Connection http = connectToServer(d);
+    const Connection http = connectToServer(cups, d);
     if (!http)
         return failure(d);
     destination = d.printer;
     if (destination.empty()) {
-        const char *standard = cupsGetDefault2(http.get());
+        const char *standard = cups.cupsGetDefault2(http.get());
         if (standard == nullptr)
             return failure(d);
         destination = standard;
@@ -124,36 +124,37 @@ Outcome send(Delivery &d, std::string &destination, int &jobId)
     // The job is created here rather than with cupsCreateJob, which looks the
     // printer up on a connection of its own that would wait a minute for a hung server.
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     destination.c_str());
-    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", destination.c_str());
+    ipp_t *request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
     for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
-        cupsEncodeOptions2(request, int(options.size()), options.data(), group);
+        cups.cupsEncodeOptions2(request, int(options.size()), options.data(), group);
     d.progress();
     const std::string resource = std::string("/printers/") + destination;
-    ipp_t *response = cupsDoRequest(http.get(), request, resource.c_str());
-    if (ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-        id != nullptr && cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
-        jobId = ippGetInteger(id, 0);
-    ippDelete(response);
+    ipp_t *response = cups.cupsDoRequest(http.get(), request, resource.c_str());
+    if (ipp_attribute_t *id = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+        id != nullptr && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        jobId = cups.ippGetInteger(id, 0);
+    cups.ippDelete(response);
     if (jobId == 0)
         return failure(d);
     d.progress();
-    if (cupsStartDocument(http.get(), destination.c_str(), jobId, nullptr, CUPS_FORMAT_AUTO, 1) != HTTP_STATUS_CONTINUE)
+    if (cups.cupsStartDocument(http.get(), destination.c_str(), jobId, nullptr, CUPS_FORMAT_AUTO, 1) !=
+        HTTP_STATUS_CONTINUE)
         return failure(d);
     // In small pieces, so that a server that takes data slowly but steadily is never cut off.
     constexpr std::size_t Piece = 4096;
     for (std::size_t at = 0; at < d.document.size(); at += Piece) {
         d.progress();
         const std::size_t length = std::min(Piece, d.document.size() - at);
-        if (cupsWriteRequestData(http.get(), d.document.data() + at, length) != HTTP_STATUS_CONTINUE)
+        if (cups.cupsWriteRequestData(http.get(), d.document.data() + at, length) != HTTP_STATUS_CONTINUE)
             return failure(d);
     }
     d.progress();
-    if (cupsFinishDocument(http.get(), destination.c_str()) > IPP_STATUS_OK_CONFLICTING)
+    if (cups.cupsFinishDocument(http.get(), destination.c_str()) > IPP_STATUS_OK_CONFLICTING)
         return failure(d);
     return Outcome::Printed;
 }
@@ -168,7 +169,8 @@ void report(Delivery &d, Outcome outcome)
         QMetaObject::invokeMethod(d.waiter, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
-// The sending thread: sends, reports, and cancels a job that did not get through where the server still answers.
+// The sending thread: opens libcups (at the first job of the run), sends,
+// reports, and cancels a job that did not get through where the server still answers.
 void deliver(const std::shared_ptr<Delivery> &d)
 {
     // A server that goes away leaves a closed socket: an error to report, not a signal that ends the program.
@@ -177,16 +179,21 @@ void deliver(const std::shared_ptr<Delivery> &d)
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
+    const CupsFunctions *cups = d->cups();
+    if (cups == nullptr) {
+        report(*d, Outcome::Refused);
+        return;
+    }
     std::string destination;
     int jobId = 0;
-    const Outcome outcome = send(*d, destination, jobId);
+    const Outcome outcome = send(*cups, *d, destination, jobId);
     report(*d, outcome);
     if (outcome == Outcome::Printed || jobId == 0)
         return;
     d->timedOut = false;
     d->ignoreAbandon = true;
-    if (const Connection http = connectToServer(*d))
-        cupsCancelJob2(http.get(), destination.c_str(), jobId, 0);
+    if (const Connection http = connectToServer(*cups, *d))
+        cups->cupsCancelJob2(http.get(), destination.c_str(), jobId, 0);
 }
 
 // The print server's options for the job, as Qt's own CUPS printing gives them.
@@ -227,7 +234,7 @@ void PrinterTextDevice::SetNoAnswerLimit(std::chrono::milliseconds limit)
     noAnswerLimitMs = (limit.count() > 0 ? limit : NoAnswerLimit).count();
 }
 
-PrinterTextDevice::PrinterTextDevice(QPrinter &printer) : printer_(printer)
+PrinterTextDevice::PrinterTextDevice(QPrinter &printer, CupsSource cups) : printer_(printer), cups_(cups)
 {
 }
 
@@ -331,6 +338,7 @@ void PrinterTextDevice::Close()
 void PrinterTextDevice::sendToServer()
 {
     auto delivery = std::make_shared<Delivery>();
+    delivery->cups = cups_;
     // Qt names a printer's instance after a slash; the server knows the printer without it.
     delivery->printer = printer_.printerName().section(QLatin1Char('/'), 0, 0).toStdString();
     delivery->options = jobOptions(printer_);

@@ -17,6 +17,12 @@ class QPrinter;
 
 namespace toolkit {
 
+struct CupsFunctions;
+// Where a job for the print server takes libcups from (toolkit/cups_library.h);
+// null when it cannot be used.
+using CupsSource = const CupsFunctions *(*)();
+const CupsFunctions *Cups();
+
 class PrinterTextDevice {
 public:
     // Columns between two tab stops, measured in blanks of the current font.
@@ -29,7 +35,8 @@ public:
     // Sets that limit for every later job of this run (for tests; a zero or negative value restores NoAnswerLimit).
     static void SetNoAnswerLimit(std::chrono::milliseconds limit);
 
-    explicit PrinterTextDevice(QPrinter &printer);
+    // A job for the print server opens libcups through cups when it is sent.
+    explicit PrinterTextDevice(QPrinter &printer, CupsSource cups = Cups);
     // A job still open when the device goes away (an error ended the print) is aborted.
     ~PrinterTextDevice();
     PrinterTextDevice(const PrinterTextDevice &) = delete;
@@ -50,7 +57,8 @@ public:
     // Ends the last page and the job, handing it to the printer. A job for a
     // print server is sent from another thread while the event loop runs on;
     // raises Error("Ausgewählter Drucker ist ungültig") when the server refuses
-    // it or is gone, Error("Drucker antwortet nicht") when it stops answering.
+    // it or is gone or libcups is missing, Error("Drucker antwortet nicht") when
+    // it stops answering.
     // When the application quits meanwhile, returns at once and leaves the job.
     void Close();
 
@@ -64,6 +72,7 @@ private:
     void sendToServer();
 
     QPrinter &printer_;
+    CupsSource cups_;
     // A job for a print server is laid out into a PDF in memory first.
     std::unique_ptr<QBuffer> document_;
     std::unique_ptr<QPdfWriter> pdf_;

@@ -46,6 +46,10 @@ xdotool key Return
 desktop_wait_no_window '^Info zu Belvrano$' 5 "$PID"
 desktop_wait_active "$MAIN" 5
 
+# libcups and the libraries it brings are loaded at the first print, not at the start.
+cups_loaded() { grep -q '/libcups\.so\.2' "/proc/$PID/maps"; }
+! cups_loaded || desktop_fail "libcups is loaded before anything is printed"
+
 # The number field has the focus; Tab goes to Umwandeln, Return converts.
 NUMBER=12003000000
 xdotool type --delay 20 "$NUMBER"
@@ -106,6 +110,7 @@ pdf_words() {
 print_server_clear_output
 confirm_print 1-question-whole
 expect_printed "$WHOLE" "whole text" 1-whole
+cups_loaded || desktop_fail "libcups is not loaded after a print"
 
 # 2. A selection: the start of the wording line, down to the character
 #    ("zwölf Millia": ends in the middle of a word, holds an umlaut).

@@ -1,5 +1,6 @@
 #include "toolkit/printer_text_device.h"
 
+#include "toolkit/cups_library.h"
 #include "toolkit/error.h"
 
 #include <QFile>
@@ -180,6 +181,44 @@ TEST(PrinterTextDeviceOpen, UnknownPrinterIsInvalid)
         EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
     }
     qunsetenv("CUPS_SERVER");
+}
+
+// libcups is taken only as a whole: a library that is missing, or that lacks
+// one of the functions, gives no table at all.
+TEST(CupsLibrary, OnlyALibraryWithEveryFunctionServes)
+{
+    EXPECT_NE(toolkit::OpenCupsLibrary(toolkit::CupsLibraryName), nullptr);
+    EXPECT_EQ(toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2"), nullptr);
+    EXPECT_EQ(toolkit::OpenCupsLibrary("libc.so.6"), nullptr);
+}
+
+int cupsAsked = 0;
+
+const toolkit::CupsFunctions *missingCups()
+{
+    ++cupsAsked;
+    static const auto none = toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2");
+    return none.get();
+}
+
+// The job asks for libcups only when it is sent, not while it is laid out;
+// without the library it ends as a job for an unusable printer.
+TEST(PrinterTextDeviceOpen, WithoutCupsThePrinterIsInvalid)
+{
+    QPrinter printer;
+    printer.setPrinterName(QStringLiteral("Belvrano-Drucker"));
+    printer.setOutputFileName(QString());
+    toolkit::PrinterTextDevice device(printer, missingCups);
+    device.Open();
+    device.Write(QLatin1Char('x'));
+    EXPECT_EQ(cupsAsked, 0);
+    try {
+        device.Close();
+        ADD_FAILURE() << "a job was sent without libcups";
+    } catch (const toolkit::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    }
+    EXPECT_EQ(cupsAsked, 1);
 }
 
 }  // namespace
