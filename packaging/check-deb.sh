@@ -13,7 +13,7 @@ field() { dpkg-deb -f "$1" "$2"; }
 
 [ "$(field "$main" Section)" = utils ] || fail "Section von belvrano"
 [ "$(field "$dev" Section)" = libdevel ] || fail "Section von belvrano-dev"
-for dep in fonts-liberation qt6-translations-l10n libqt6svg6 libqt6widgets6; do
+for dep in fonts-liberation qt6-translations-l10n libqt6svg6 libqt6widgets6 libcups2; do
   field "$main" Depends | grep -q "\b$dep\b" || fail "belvrano hängt nicht von $dep ab"
 done
 for deb in "$main" "$dev"; do
