@@ -114,18 +114,29 @@ std::string Reason(int error, const char *stream) {
     }
 }
 
+// A block of the given size, made at the first call for the thread and handed
+// out again at every later call with the same tag. A command runs once per
+// process, but the tests and the fuzz targets run it many times, and making and
+// zeroing its 1.5 MB of buffers anew for each run was most of their time. The
+// block is zeroed once, so that no byte of it is ever undefined.
+template <class Tag, std::size_t Size>
+char *ReusedBlock() {
+    static thread_local const std::unique_ptr<char[]> block(new char[Size]());
+    return block.get();
+}
+
 // Collects what the filter writes in a buffer of its own and hands it to the
 // stream in large blocks: when the buffer is full, before the filter waits for
 // more input, and at the end. A line-buffered stream (a terminal) is handed
-// each line as it ends.
+// each line as it ends. One Output at a time: its buffer is the thread's one.
 class Output {
 public:
     explicit Output(std::FILE *out)
-        : out_(out), eachLine_(__flbf(out) != 0), buffer_(std::make_unique<char[]>(Capacity)) {}
+        : out_(out), eachLine_(__flbf(out) != 0), buffer_(ReusedBlock<Output, Capacity>()) {}
 
     void Line(std::string_view text) {
         if (text.size() < Capacity - size_) [[likely]] {
-            std::memcpy(buffer_.get() + size_, text.data(), text.size());
+            std::memcpy(buffer_ + size_, text.data(), text.size());
             size_ += text.size();
             buffer_[size_++] = '\n';
         } else {
@@ -145,7 +156,7 @@ public:
                 return;
             }
         }
-        std::memcpy(buffer_.get() + size_, text.data(), text.size());
+        std::memcpy(buffer_ + size_, text.data(), text.size());
         size_ += text.size();
         if (eachLine_) {
             HandOver();
@@ -157,15 +168,15 @@ public:
         if (size > Capacity - size_) [[unlikely]] {
             HandOver();
         }
-        return buffer_.get() + size_;
+        return buffer_ + size_;
     }
 
     // Where the room that Room hands out ends, and whether each line is handed over at once.
-    char *Limit() const { return buffer_.get() + Capacity; }
+    char *Limit() const { return buffer_ + Capacity; }
     bool EachLine() const { return eachLine_; }
 
     void Wrote(const char *end) {
-        size_ = static_cast<std::size_t>(end - buffer_.get());
+        size_ = static_cast<std::size_t>(end - buffer_);
         if (eachLine_) {
             HandOver();
         }
@@ -176,7 +187,7 @@ public:
         if (size_ > 0) {
             const std::size_t size = size_;
             size_ = 0;
-            Write(std::string_view(buffer_.get(), size));
+            Write(std::string_view(buffer_, size));
         }
     }
 
@@ -198,7 +209,7 @@ private:
 
     std::FILE *out_;
     bool eachLine_;
-    std::unique_ptr<char[]> buffer_;
+    char *buffer_;
     std::size_t size_ = 0;
 };
 
@@ -486,21 +497,23 @@ LineEnd FindLineEnd(const char *data, std::size_t size) {
 // in memory that does not grow with the length of a line; returns the error
 // number of a failed read, 0 at the end of the input.
 int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
-    // Behind what is read, room for the reads of FindLineEnd and ConvertDigitLines.
-    std::vector<char> buffer(WholeLine + ReadSize + 32);
+    // Behind what is read, room for the reads of FindLineEnd and ConvertDigitLines,
+    // whose bytes there are never used (they may be left from earlier lines).
+    struct InputTag;
+    char *const buffer = ReusedBlock<InputTag, WholeLine + ReadSize + 32>();
     const std::size_t room = WholeLine + ReadSize;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
     bool atEnd = false;
     int error = 0;
     const auto lineOf = [&](std::size_t stop) {
-        std::string_view line(buffer.data() + begin, stop - begin);
+        std::string_view line(buffer + begin, stop - begin);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         return line;
     };
     for (;;) {
-        const std::string_view pending(buffer.data() + begin, end - begin);
+        const std::string_view pending(buffer + begin, end - begin);
         // Most lines are a short number alone.
         if (!inLongLine) {
             const std::size_t taken = converter.ConvertDigitLines(pending.data(), pending.size());
@@ -545,12 +558,12 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
             }
             return error;
         }
-        std::memmove(buffer.data(), pending.data(), pending.size());
+        std::memmove(buffer, pending.data(), pending.size());
         begin = 0;
         end = pending.size();
         output.HandOver();  // all that the lines read so far gave, before waiting for more
         try {
-            const std::size_t n = ReadSome(in, buffer.data() + end, room - end);
+            const std::size_t n = ReadSome(in, buffer + end, room - end);
             end += n;
             atEnd = n == 0;
         } catch (const ReadFailed &failure) {
