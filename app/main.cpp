@@ -8,12 +8,10 @@
 #include "app/about_box.h"
 #include "app/form1.h"
 #include "app/hilfe_box.h"
-#include "app/start_up_style.h"
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(new app::StartUpStyle);
 
     // Qt's own texts (dialog and message-box buttons) in German.
     QTranslator qtTranslator;
