@@ -20,6 +20,7 @@
 #include "app/hilfe_box.h"
 #include "app/layout.h"
 #include "app/push_button.h"
+#include "app/svg_icon.h"
 #include "clipboard/auto_exchange.h"
 #include "clipboard/clipboard_transfer.h"
 #include "clipboard/edit_menu.h"
@@ -106,7 +107,7 @@ TForm1::TForm1()
     initBelvranoResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zahlen in Wortschreibweise"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/belvrano.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/icons/belvrano.svg")));
     // Fixed single-line border with window menu, minimize and maximize buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -178,11 +179,8 @@ void TForm1::createSpeedBar()
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        QIcon icon;
-        icon.addFile(utf8(row.picture), QSize(), QIcon::Normal);
-        if (row.disabledPicture != nullptr)
-            icon.addFile(utf8(row.disabledPicture), QSize(), QIcon::Disabled);
-        button->setIcon(icon);
+        button->setIcon(
+            svgIcon(utf8(row.picture), row.disabledPicture != nullptr ? utf8(row.disabledPicture) : QString()));
         button->setIconSize(QSize(16, 16));
         if (row.hint != nullptr)
             button->setToolTip(utf8(row.hint));

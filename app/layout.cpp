@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "app/svg_icon.h"
+
 #include <array>
 
 namespace app {
@@ -185,10 +187,7 @@ void centreOnScreen(QWidget *window)
 
 QIcon checkMarkIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/check.svg"), QSize(), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/icons/check-disabled.svg"), QSize(), QIcon::Disabled);
-    return icon;
+    return svgIcon(QStringLiteral(":/icons/check.svg"), QStringLiteral(":/icons/check-disabled.svg"));
 }
 
 }  // namespace app
