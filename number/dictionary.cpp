@@ -6,14 +6,9 @@ namespace number {
 
 std::string DictionaryWords(std::string_view text, Spelling spelling) {
     detail::Groups groups;
-    switch (detail::ReadGroups(text, groups)) {
-    case detail::DigitCheck::NoDigit:
-        return "ungültige Zahl";
-    case detail::DigitCheck::TooMany:
-        return Spelled("zu große Zahl", spelling);
-    case detail::DigitCheck::Ok:
-        break;
-    }
+    const detail::DigitCheck check = detail::ReadGroups(text, groups);
+    if (check != detail::DigitCheck::Ok)
+        return detail::DigitCheckMessage(check, spelling);
     if (groups.IsZero())
         return "null";
     std::string words;

@@ -21,6 +21,10 @@ DigitCheck ReadGroups(std::string_view text, Groups &groups) {
     return DigitCheck::Ok;
 }
 
+std::string DigitCheckMessage(DigitCheck check, Spelling spelling) {
+    return check == DigitCheck::TooMany ? Spelled("zu große Zahl", spelling) : "ungültige Zahl";
+}
+
 Groups GroupsOfDigits(std::string_view digits) {
     Groups groups;
     int index = 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "number_words.h"
+#include "swiss.h"
 
 namespace number::detail {
 
@@ -31,6 +32,10 @@ enum class DigitCheck {
 // Reads the digits of text as the window's format does (every other character
 // a grouping mark, leading zeros counted towards the limit of MaxDigits).
 DigitCheck ReadGroups(std::string_view text, Groups &groups);
+
+// What a mode writes for a text whose digits cannot be worded (not for Ok):
+// "ungültige Zahl" or "zu große Zahl", in the given spelling.
+std::string DigitCheckMessage(DigitCheck check, Spelling spelling);
 
 // Reads a string of at most MaxDigits decimal digits.
 Groups GroupsOfDigits(std::string_view digits);

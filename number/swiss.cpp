@@ -57,12 +57,11 @@ private:
 void SwissNumberToWords(std::string_view text, const LineSink &sink) {
     Lines lines(sink);
     detail::Groups groups;
-    switch (detail::ReadGroups(text, groups)) {
+    const detail::DigitCheck check = detail::ReadGroups(text, groups);
+    switch (check) {
     case detail::DigitCheck::NoDigit:
-        lines.Add("ungültige Zahl");
-        break;
     case detail::DigitCheck::TooMany:
-        lines.Add(SwissSpelling("zu große Zahl"));
+        lines.Add(detail::DigitCheckMessage(check, Spelling::Swiss));
         break;
     case detail::DigitCheck::Ok:
         if (groups.IsZero()) {
