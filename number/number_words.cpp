@@ -245,10 +245,6 @@ std::string_view ScaleName(int16_t value, int index) {
     return (value == 1 ? SingularSlots : PluralSlots)[value == 0 ? 0 : index].view();
 }
 
-}  // namespace
-
-namespace {
-
 // The string that LineSink hands over, one per thread, and whether it is handed over now.
 struct SpareLine {
     std::string text;
@@ -499,31 +495,6 @@ char *NumberToWords(WordingState &state, std::string_view text, char *out) {
     return buffer.End();
 }
 
-char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
-    if (!digits.empty() && digits.size() <= 3 * ShortGroups) [[likely]] {
-        std::array<char, 32> copy;
-        std::memcpy(copy.data(), digits.data(), digits.size());
-        char *const end = WordShortNumber(copy.data(), digits.size(), out);
-        if (end != nullptr) [[likely]] {
-            state.GroupWorded = true;  // as HundredsToWords would have set it for each group
-            return end;
-        }
-    }
-    LineBuffer buffer(out);
-    if (digits.empty() || digits.size() > MaxDigits || digits.find_first_not_of('0') == std::string_view::npos)
-        [[unlikely]] {
-        WordText(state, digits, buffer);
-    } else {
-        // The digits behind the zeros that fill them up to whole groups.
-        std::array<char, 2 + MaxDigits> padded;
-        padded[0] = padded[1] = '0';
-        std::memcpy(padded.data() + 2, digits.data(), digits.size());
-        const int groups = static_cast<int>((digits.size() + 2) / 3);
-        WordGroups(state, padded.data() + 2 + digits.size() - 3 * groups, groups, buffer);
-    }
-    return buffer.End();
-}
-
 char *DigitsToWordsReadingAhead(WordingState &state, std::string_view digits, char *out) {
     if (!digits.empty() && digits.size() <= 3 * ShortGroups) [[likely]] {
         char *const end = WordShortNumber(digits.data(), digits.size(), out);
@@ -532,7 +503,17 @@ char *DigitsToWordsReadingAhead(WordingState &state, std::string_view digits, ch
             return end;
         }
     }
-    return DigitsToWords(state, digits, out);
+    return NumberToWords(state, digits, out);
+}
+
+char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
+    if (!digits.empty() && digits.size() <= 3 * ShortGroups) [[likely]] {
+        // The short path reads 32 bytes from the first digit.
+        std::array<char, 32> copy;
+        std::memcpy(copy.data(), digits.data(), digits.size());
+        return DigitsToWordsReadingAhead(state, std::string_view(copy.data(), digits.size()), out);
+    }
+    return NumberToWords(state, digits, out);
 }
 
 namespace detail {
