@@ -326,12 +326,19 @@ public:
 
     // The next block of a line longer than WholeLine: echoed at once, its digits kept.
     void AddBlock(std::string_view bytes) {
-        if (echo_) {
-            output_.Text(IsValidUtf8(bytes) ? std::string_view(bytes) : Windows1252ToUtf8(bytes));
-        }
-        if (KeepsText()) {
-            KeepText(IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes));
-            return;
+        if (echo_ || KeepsText()) {
+            // The block as text, checked and read once for the echo and the kept text.
+            std::string read;
+            const bool valid = IsValidUtf8(bytes);
+            if (!valid)
+                read = Windows1252ToUtf8(bytes);
+            const std::string_view text = valid ? bytes : std::string_view(read);
+            if (echo_)
+                output_.Text(text);
+            if (KeepsText()) {
+                KeepText(text);
+                return;
+            }
         }
         for (const char c : bytes) {
             if (c >= '0' && c <= '9' && digits_.size() <= number::MaxDigits) {
