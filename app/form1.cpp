@@ -117,7 +117,8 @@ TForm1::TForm1()
     createControls();
     createSpeedBar();
     createMenu();
-    createDialogs();
+    // The file dialogs and the printer are made at their first use (documents::DocumentState):
+    // they take more of the start than the rest of the window together.
     wireEvents();
     Init();
 }
@@ -247,13 +248,6 @@ void TForm1::createMenu()
     parts_.BearbeitenToClipboard = built.take<QAction>("BearbeitenToClipboard");
     hilfeKurzanleitung_ = built.take<QAction>("HilfeKurzanleitung");
     hilfeInfo_ = built.take<QAction>("HilfeInfo");
-}
-
-void TForm1::createDialogs()
-{
-    // The file dialogs and the printer are made at their first use: they take
-    // more of the start than the rest of the window together.
-    documents_.Window = this;
 }
 
 void TForm1::Init()

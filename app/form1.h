@@ -86,7 +86,6 @@ private:
     void createControls();
     void createSpeedBar();
     void createMenu();
-    void createDialogs();
     void Init();
     void wireEvents();
 

@@ -5,14 +5,10 @@
 
 class QFileDialog;
 class QPrinter;
-class QWidget;
 
 namespace documents {
 
 struct DocumentState {
-    // The window that the dialogs and the printer belong to.
-    QWidget *Window = nullptr;
-
     // Dialogs of the window, made at their first use (not to slow the start)
     // and then living as long as the window does.
     QFileDialog *OpenDialog1 = nullptr;  // keeps the file last chosen in it, for the run

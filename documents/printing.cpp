@@ -185,18 +185,18 @@ void CreatePrinter(DocumentState &state, QWidget *window)
 
 namespace {
 
-// The printer, made at the first printer setup or print: the system's default one.
-void needPrinter(DocumentState &state)
+// The window's printer, made at the first printer setup or print: the system's default one.
+void needPrinter(const toolkit::WindowParts &parts, DocumentState &state)
 {
     if (state.Printer == nullptr)
-        CreatePrinter(state, state.Window);
+        CreatePrinter(state, parts.Window);
 }
 
 }  // namespace
 
 void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    needPrinter(state);
+    needPrinter(parts, state);
     // While a job runs the print server may hang: the dialog then asks it nothing
     // (a choice confirmed then fails anyway).
     const bool offline = state.PrintInProgress;
@@ -220,7 +220,7 @@ void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
     if (!toolkit::messageBox(parts.Window, QStringLiteral("Bestätigung"), question, toolkit::Buttons::OkCancel))
         return;
 
-    needPrinter(state);
+    needPrinter(parts, state);
     const BusyCursor busy(parts.Window);
     // The job prints from its own copy: the text area may change while it runs.
     const QString text = memo.Text();

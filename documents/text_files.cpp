@@ -108,18 +108,18 @@ void LoeschenButtonClick(toolkit::WindowParts &parts)
 
 namespace {
 
-// The file dialogs, made at the first command that shows one.
-void needFileDialogs(DocumentState &state)
+// The file dialogs of the window, made at the first command that shows one.
+void needFileDialogs(const toolkit::WindowParts &parts, DocumentState &state)
 {
     if (state.OpenDialog1 == nullptr)
-        CreateFileDialogs(state, state.Window);
+        CreateFileDialogs(state, parts.Window);
 }
 
 }  // namespace
 
 void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    needFileDialogs(state);
+    needFileDialogs(parts, state);
     const QString fileName = withOpenSuffix(chosenFile(state.OpenDialog1));
     if (fileName.isEmpty())
         return;
@@ -150,7 +150,7 @@ void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 
 void DateiSpeichernunterClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    needFileDialogs(state);
+    needFileDialogs(parts, state);
     // The full name: a name cut short would be a different file. With no
     // current name the name box is emptied, since selectFile() ignores an empty name.
     if (parts.CurrentFileName.isEmpty()) {
