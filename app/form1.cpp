@@ -125,13 +125,6 @@ TForm1::TForm1()
 
 TForm1::~TForm1() = default;
 
-void TForm1::setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox)
-{
-    aboutBox_ = aboutBox;
-    hilfeBox_ = hilfeBox;
-    makeHilfeBox_ = nullptr;
-}
-
 void TForm1::setSecondaryWindows(TAboutBox *aboutBox, std::function<THilfeBox *()> makeHilfeBox)
 {
     aboutBox_ = aboutBox;

@@ -35,11 +35,9 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Hands over the About and help windows, created after this window.
-    void setSecondaryWindows(TAboutBox *aboutBox, THilfeBox *hilfeBox);
-    // Hands over the About window and how to make the help window, which is
-    // then made at its first opening and kept for the rest of the run: the
-    // start does not wait for a window that most runs never open.
+    // Hands over the About window, made after this window, and how to make the
+    // help window, which is then made at its first opening and kept for the rest
+    // of the run: the start does not wait for a window that most runs never open.
     void setSecondaryWindows(TAboutBox *aboutBox, std::function<THilfeBox *()> makeHilfeBox);
 
     // The window's shared state, for the rooms that act on its controls.

@@ -63,7 +63,7 @@ inline bool isModalUp(QWidget *dialog)
 struct Windows {
     Windows() : aboutBox(new app::TAboutBox(&form)), hilfeBox(new app::THilfeBox(&form))
     {
-        form.setSecondaryWindows(aboutBox, hilfeBox);
+        form.setSecondaryWindows(aboutBox, [box = hilfeBox] { return box; });
     }
     app::TForm1 form;
     app::TAboutBox *aboutBox;
