@@ -124,14 +124,9 @@ void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
     if (fileName.isEmpty())
         return;
     state.OpenDialog1->selectFile(fileName);
-    parts.Memo1->clear();
-    const QString text = ReadTextFile(fileName);
-    try {
-        parts.Memo1->SetText(text);
-    } catch (...) {
-        parts.Memo1->clear();
-        throw;
-    }
+    // The whole file is read and checked before the text area changes: a file
+    // that cannot be opened leaves the text, and all that goes with it, as it was.
+    parts.Memo1->SetText(ReadTextFile(fileName));
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
     toolkit::SetStatusText(parts, QStringLiteral(" "));

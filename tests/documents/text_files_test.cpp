@@ -231,40 +231,54 @@ TEST_F(FileCommands, OpenSetsCaretStatusAndFlagsButNotTitle)
     EXPECT_EQ(answers.shown(), 2);
 }
 
-TEST_F(FileCommands, FailedOpenLeavesEmptyTextAndKeepsState)
+// A failed Open reads and checks the whole file before it touches anything:
+// the text, its caret and selection, its modified mark, the current name, the
+// status label and the paste flag stay as they were, and the message says why.
+TEST_F(FileCommands, FailedOpenKeepsTextAndEveryMark)
 {
-    parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
-    parts_.ClipboardChanged = true;
-    parts_.Memo1->SetText(QStringLiteral("alt"));
     const QString missing = path(QStringLiteral("gibtsnicht.txt"));
-    const QString tooLong = path(QStringLiteral("lang.txt"));
-    writeBytes(tooLong, QByteArray(32759, 'x'));
-
-    ModalAnswers answers;
-    answers.then(choose(missing));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(missing));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
-
-    parts_.Memo1->SetText(QStringLiteral("alt"));
-    answers.then(choose(tooLong));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Text ist größer als 32 KB"));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
-
-    EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
-    EXPECT_TRUE(parts_.ClipboardChanged);
-    EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
-}
-
-// A name that is no regular file (a named pipe would wait for a writer forever) cannot be opened.
-TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
-{
+    const QString removed = path(QStringLiteral("weg.txt"));
     const QString pipe = path(QStringLiteral("rohr.txt"));
-    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-    parts_.Memo1->SetText(QStringLiteral("alt"));
-    ModalAnswers answers;
-    answers.then(choose(pipe));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);  // would wait for a writer forever
+    const QString tooLarge = path(QStringLiteral("lang.txt"));
+    writeBytes(tooLarge, QByteArray(32759, 'x'));
+    const struct {
+        QString file;
+        bool removeWhenChosen;  // the file goes away between the dialog and the reading
+        QString error;
+    } cases[] = {
+        {missing, false, QStringLiteral("Kann Datei %1 nicht öffnen").arg(missing)},
+        {removed, true, QStringLiteral("Kann Datei %1 nicht öffnen").arg(removed)},
+        {pipe, false, QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe)},
+        {tooLarge, false, QStringLiteral("Text ist größer als 32 KB")},
+    };
+    const QString before = QStringLiteral("12\r\nzwölf\r\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        parts_.Memo1->SetText(before);
+        parts_.Memo1->SetSelStart(4);
+        parts_.Memo1->SetSelLength(3);
+        parts_.Memo1->document()->setModified(true);
+        parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
+        parts_.ClipboardChanged = true;
+        if (c.removeWhenChosen)
+            writeBytes(c.file, "bald weg");
+        ModalAnswers answers;
+        answers.then([&](QDialog *dialog) {
+            if (c.removeWhenChosen)
+                QFile::remove(c.file);
+            choose(c.file)(dialog);
+        });
+        EXPECT_EQ(run(documents::LoadButtonClick), c.error);
+        EXPECT_EQ(answers.shown(), 1);
+        EXPECT_EQ(parts_.Memo1->Text(), before);
+        EXPECT_EQ(parts_.Memo1->SelStart(), 4);
+        EXPECT_EQ(parts_.Memo1->SelLength(), 3);
+        EXPECT_TRUE(parts_.Memo1->document()->isModified());
+        EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
+        EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
+        EXPECT_TRUE(parts_.ClipboardChanged);
+    }
 }
 
 // Files no person means to open end with a message or give what text they hold.
