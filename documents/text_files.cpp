@@ -5,6 +5,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/messages.h"
 #include "toolkit/text_area.h"
@@ -50,6 +51,7 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(title);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    toolkit::localizeFileList(dialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The name box's list of matching names is a window of its own that

@@ -1,0 +1,13 @@
+#pragma once
+// What the application sets before its first window, whatever the locale and
+// the desktop it runs in.
+
+class QApplication;
+
+namespace app {
+
+// German for Qt's own texts (buttons and titles of its dialogs and boxes) and, as the default locale, for the
+// numbers, dates, sizes and file types of its dialogs, whatever the locale.
+void SetUpApplication(QApplication &application);
+
+}  // namespace app
