@@ -16,6 +16,12 @@ void SetUpApplication(QApplication &application)
     auto *qtTranslator = new QTranslator(&application);
     if (qtTranslator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
+    // The desktop matches the window to its launcher: on X11 by the window's
+    // class, the application name ("belvrano", StartupWMClass of the desktop
+    // entry), whatever name the program was started under; on Wayland by the
+    // app id, the desktop entry's own name.
+    QCoreApplication::setApplicationName(QStringLiteral("belvrano"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }
 
 }  // namespace app
