@@ -419,11 +419,11 @@ void TForm1::BearbeitenEinfuegenClick()
 }
 void TForm1::DateiNeuClick()
 {
-    run([this] { documents::DateiNeuClick(parts_); });
+    run([this] { documents::DateiNeuClick(parts_, documents_); });
 }
 void TForm1::LoeschenButtonClick()
 {
-    run([this] { documents::LoeschenButtonClick(parts_); });
+    run([this] { documents::LoeschenButtonClick(parts_, documents_); });
 }
 void TForm1::LoadButtonClick()
 {

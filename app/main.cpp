@@ -1,22 +1,16 @@
 // belvrano: writes whole numbers of up to 60 digits as German words.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "app/about_box.h"
 #include "app/form1.h"
 #include "app/hilfe_box.h"
+#include "app/start_up.h"
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-
-    // Qt's own texts (dialog and message-box buttons) in German.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    app::SetUpApplication(application);
 
     // Start-up order: the main window (its creation handler runs inside), then
     // the About window, both hidden until the main window is shown. The help

@@ -59,14 +59,15 @@ constexpr const char *Usage =
     "      --zahl         umgekehrt: jeden Text, eine ganze Zahl in Worten, in\n"
     "                     Ziffern schreiben; was keine ist, ergibt die Zeile\n"
     "                     „ungültige Zahl in Worten: “ und den Grund\n"
-    "  -r, --random=N     N Zufallszahlen zum Üben ausgeben (nach jedem Start\n"
-    "                     dieselbe Folge)\n"
+    "  -r, --random=N     N Zufallszahlen zum Üben ausgeben, nur die Ziffern (nach\n"
+    "                     jedem Start dieselbe Folge); nicht zusammen mit\n"
+    "                     --rechtschreibung, --betrag, --ordnungszahl oder --zahl\n"
     "  -h, --help         diese Hilfe anzeigen und beenden\n"
     "  -V, --version      Versionsangabe anzeigen und beenden\n"
     "  --                 alles Weitere als TEXT lesen (zahlwort -- -5)\n"
     "\n"
-    "Die Wahlen --rechtschreibung, --betrag, --ordnungszahl und --zahl geben je Text\n"
-    "genau eine Zeile aus; --schweiz geht mit jeder von ihnen.\n"
+    "Die Optionen --rechtschreibung, --betrag, --ordnungszahl und --zahl geben je\n"
+    "Text genau eine Zeile aus; --schweiz geht mit jeder von ihnen.\n"
     "\n"
     "Eingaben, die kein gültiges UTF-8 sind, werden als Windows-1252 gelesen:\n"
     "eine Zeile bis 1 MB als Ganzes, eine längere in Blöcken von je 1 MB.\n"
@@ -599,6 +600,7 @@ struct Command {
     unsigned long long randomCount = 0;
     Wording wording;
     const char *modeOption = nullptr;  // the option that chose the mode, as written
+    std::string randomOption;          // the option that asked for practice numbers, as written
     bool currencyGiven = false;
     std::vector<const char *> texts;
 };
@@ -671,6 +673,10 @@ std::string CharacterAt(std::string_view bytes, std::size_t at) {
 // characters. Returns the message for a wrong call, empty when the call is right.
 std::string ParseCommandLine(int argc, char **argv, Command &command) {
     const char *optionText = nullptr;  // the long option being read, as written
+    std::string optionName;            // the option being read as written, without its argument
+    const auto exclusive = [](std::string_view first, std::string_view second) {
+        return "zahlwort: „" + Shown(first) + "“ und „" + Shown(second) + "“ schließen einander aus\n";
+    };
     const auto use = [&](char key, const char *argument) -> std::string {
         switch (key) {
         case 'D':
@@ -678,8 +684,11 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
         case 'O':
         case 'Z':
             if (command.modeOption != nullptr && ModeOf(key) != command.wording.mode) {
-                return "zahlwort: „" + Shown(command.modeOption) + "“ und „" + Shown(optionText) +
-                       "“ schließen einander aus\n";
+                return exclusive(command.modeOption, optionText);
+            }
+            // The practice numbers are digits to be worded by the learner: no mode has anything to do with them.
+            if (!command.randomOption.empty()) {
+                return exclusive(command.randomOption, optionText);
             }
             command.wording.mode = ModeOf(key);
             command.modeOption = optionText;
@@ -710,7 +719,11 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             if (!ParseCount(argument, command.randomCount)) {
                 return "zahlwort: ungültige Anzahl für --random: „" + Shown(argument ? argument : "") + "“\n";
             }
+            if (command.modeOption != nullptr) {
+                return exclusive(command.modeOption, optionName);
+            }
             command.random = true;
+            command.randomOption = optionName;
             break;
         }
         return {};
@@ -732,6 +745,7 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             const LongOption *option = FindLongOption(written.substr(2));
             const char *argument = nullptr;
             optionText = argv[i];
+            optionName = written;
             if (option == nullptr) {
                 return "zahlwort: unbekannte Option „" + Shown(arg) + "“\n";
             }
@@ -750,6 +764,7 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
         } else {
             for (std::size_t at = 1; at < arg.size() && message.empty() && !command.help && !command.version; ++at) {
                 const char key = arg[at];
+                optionName = std::string("-") + key;
                 if (key == 'r') {
                     if (at + 1 < arg.size()) {
                         message = use(key, argv[i] + at + 1);

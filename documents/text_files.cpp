@@ -5,6 +5,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/error.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/messages.h"
 #include "toolkit/text_area.h"
@@ -18,8 +19,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace documents {
 
@@ -45,6 +51,7 @@ void configure(QFileDialog *dialog, const char *name, const QString &title)
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(title);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    toolkit::localizeFileList(dialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The name box's list of matching names is a window of its own that
@@ -92,18 +99,35 @@ void CreateFileDialogs(DocumentState &state, QWidget *window)
     setFilters(state.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
-void DateiNeuClick(toolkit::WindowParts &parts)
+namespace {
+
+toolkit::TextArea::CharacterSet characterSetOf(const TextFormat &format)
+{
+    return format.Utf8 ? toolkit::TextArea::CharacterSet::Unicode : toolkit::TextArea::CharacterSet::Windows1252;
+}
+
+// An empty text area holding a new document in the program's own format.
+void startNewDocument(toolkit::WindowParts &parts, DocumentState &state)
 {
     parts.Memo1->clear();
+    state.Format = TextFormat{};
+    parts.Memo1->setCharacterSet(characterSetOf(state.Format));
+}
+
+}  // namespace
+
+void DateiNeuClick(toolkit::WindowParts &parts, DocumentState &state)
+{
+    startNewDocument(parts, state);
     parts.CurrentFileName.clear();
 }
 
-void LoeschenButtonClick(toolkit::WindowParts &parts)
+void LoeschenButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     if (parts.Memo1->TextLength() == 0)
         return;
     if (toolkit::confirmDialog(parts.Window, QStringLiteral("gesamten Text löschen?")))
-        parts.Memo1->clear();
+        startNewDocument(parts, state);
 }
 
 namespace {
@@ -124,14 +148,18 @@ void LoadButtonClick(toolkit::WindowParts &parts, DocumentState &state)
     if (fileName.isEmpty())
         return;
     state.OpenDialog1->selectFile(fileName);
-    parts.Memo1->clear();
-    const QString text = ReadTextFile(fileName);
+    // The whole file is read and checked before the text area changes: a file
+    // that cannot be opened leaves the text, and all that goes with it, as it was.
+    const TextFile file = ReadTextFile(fileName);
+    const toolkit::TextArea::CharacterSet previous = parts.Memo1->characterSet();
+    parts.Memo1->setCharacterSet(characterSetOf(file.Format));
     try {
-        parts.Memo1->SetText(text);
+        parts.Memo1->SetText(file.Text);
     } catch (...) {
-        parts.Memo1->clear();
+        parts.Memo1->setCharacterSet(previous);
         throw;
     }
+    state.Format = file.Format;
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
     toolkit::SetStatusText(parts, QStringLiteral(" "));
@@ -144,7 +172,7 @@ void SaveButtonClick(toolkit::WindowParts &parts, DocumentState &state)
         DateiSpeichernunterClick(parts, state);
         return;
     }
-    WriteTextFile(parts.CurrentFileName, parts.Memo1->Text());
+    WriteTextFile(parts.CurrentFileName, parts.Memo1->Text(), state.Format);
     parts.Memo1->document()->setModified(false);
 }
 
@@ -187,52 +215,94 @@ QString BareFileName(const QString &fileName)
     return fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString DecodeText(const QByteArray &bytes)
+namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Each lone CR or LF of the text made CR LF; a CR LF pair stays one break.
+template <class Text, class Char>
+Text withCrLfBreaks(const Text &text, Char cr, Char lf)
 {
-    const qsizetype nul = bytes.indexOf('\0');
-    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
-    QByteArray lines;
+    Text lines;
     lines.reserve(text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.append("\r\n");
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        const Char c = text[i];
+        if (c == cr || c == lf) {
+            lines.append(cr);
+            lines.append(lf);
+            if (c == cr && i + 1 < text.size() && text[i + 1] == lf)
                 ++i;
         } else {
             lines.append(c);
         }
     }
-    return toolkit::fromCp1252(lines);
+    return lines;
 }
 
-QByteArray EncodeText(const QString &text)
+// The bytes as UTF-8 text, or nothing when they are no UTF-8 or hold ASCII only.
+std::optional<TextFile> decodeUtf8(const QByteArray &bytes)
 {
-    return toolkit::toCp1252(text);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::nullopt;
+    TextFile file;
+    file.Format.Utf8 = true;
+    file.Format.ByteOrderMark = bytes.startsWith(ByteOrderMark);
+    file.Format.LfBreaks = bytes.contains('\n') && !bytes.contains('\r');
+    // A second byte-order mark is a character of the text.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(file.Format.ByteOrderMark ? bytes.mid(ByteOrderMark.size()) : bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    // The text area takes a paragraph separator as a line break of its own.
+    file.Text =
+        withCrLfBreaks(text, QChar(u'\r'), QChar(u'\n')).replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return file;
 }
 
-QString ReadTextFile(const QString &fileName)
+}  // namespace
+
+TextFile DecodeText(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
+    if (std::optional<TextFile> utf8 = decodeUtf8(text))
+        return *std::move(utf8);
+    return {toolkit::fromCp1252(withCrLfBreaks(text, '\r', '\n')), TextFormat{}};
+}
+
+QByteArray EncodeText(const QString &text, const TextFormat &format)
+{
+    if (!format.Utf8)
+        return toolkit::toCp1252(text);
+    QString lines = text;
+    if (format.LfBreaks)
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return (format.ByteOrderMark ? ByteOrderMark : QByteArray()) + lines.toUtf8();
+}
+
+TextFile ReadTextFile(const QString &fileName)
 {
     QFile file(fileName);
     // Only a regular file: a directory has no text, and opening a named pipe
     // or a device could wait for input forever.
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    const QByteArray bytes = file.read(MaxUtf8FileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
-    if (bytes.size() > MaxFileBytes)
+    if (bytes.size() > MaxUtf8FileBytes)
         throw toolkit::Error(messages::TextTooLarge());
+    TextFile read = DecodeText(bytes);
     // Lone CR or LF grow into CR LF: the text must still fit where the file's bytes did.
-    const QString text = DecodeText(bytes);
-    if (text.size() > MaxFileBytes)
+    if ((!read.Format.Utf8 && bytes.size() > MaxFileBytes) || read.Text.size() > MaxFileBytes)
         throw toolkit::Error(messages::TextTooLarge());
-    return text;
+    return read;
 }
 
-void WriteTextFile(const QString &fileName, const QString &text)
+void WriteTextFile(const QString &fileName, const QString &text, const TextFormat &format)
 {
-    const QByteArray bytes = EncodeText(text);
+    const QByteArray bytes = EncodeText(text, format);
     // Only a regular file is replaced (links followed): a named pipe, socket or
     // device would become a regular file, and writing through would wait for a reader.
     const QFileInfo target(fileName);

@@ -22,16 +22,6 @@ namespace {
 
 const QString kCannotInsert = QStringLiteral("Kann Zeile nicht einfügen");
 
-// Text as the document takes it: "\r\n", "\r" and "\n" become one "\n", and
-// characters that Windows-1252 cannot hold become "?".
-QString incoming(const QString &text)
-{
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return cp1252Representable(normalized);
-}
-
 // Length of a document text ("\n" breaks) once each break counts as CR LF.
 int crLfLength(const QString &text)
 {
@@ -61,6 +51,18 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     // Tab moves on to the next control of the window, as in a dialog.
     setTabChangesFocus(true);
     keepSelectionVisible();
+}
+
+QString TextArea::incoming(const QString &text) const
+{
+    // "\r\n", "\r" and "\n" are one break each; in Unicode so is the paragraph
+    // separator, which the document would take as a break of its own.
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (characterSet_ == CharacterSet::Unicode)
+        return normalized.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return cp1252Representable(normalized);
 }
 
 void TextArea::keepSelectionVisible()
@@ -211,7 +213,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QString typed = cp1252Representable(text);
+    const QString typed = characterSet_ == CharacterSet::Unicode ? text : cp1252Representable(text);
     if (lengthAfterReplacing(static_cast<int>(typed.size())) > Capacity) {
         refuse();
         event->accept();

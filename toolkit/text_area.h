@@ -8,9 +8,10 @@
 // added one after another stay lines of their own, empty ones included.
 //
 // Everything that enters the text (typed, pasted, dropped, set or added) holds
-// only characters of Windows-1252; any other character becomes "?". Other rooms
-// change the text through AddLine, SetText, clear(), cut() and paste() only, so
-// that the capacity holds.
+// only characters of the area's character set: in Windows-1252, as it starts,
+// any other character becomes "?"; in Unicode every character is kept. Other
+// rooms change the text through AddLine, SetText, clear(), cut() and paste()
+// only, so that the capacity holds.
 
 #include <QPlainTextEdit>
 
@@ -27,7 +28,16 @@ public:
     // Most bytes the text may take with line breaks as CR LF: what a file may hold to be opened again.
     static constexpr int Capacity = 32758;
 
+    enum class CharacterSet {
+        Windows1252,
+        Unicode
+    };
+
     explicit TextArea(QWidget *parent = nullptr);
+
+    // The characters that may enter the text from now on; the text already there stays as it is.
+    void setCharacterSet(CharacterSet set) { characterSet_ = set; }
+    CharacterSet characterSet() const { return characterSet_; }
 
     // Adds a line at the end of the line list; afterwards nothing is selected and
     // the caret stands at the end. Raises Error("Kann Zeile nicht einfügen") when
@@ -74,6 +84,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // Text as the document takes it: one "\n" for each line break, and only characters of the character set.
+    QString incoming(const QString &text) const;
     // Nothing selected, the caret at the end and scrolled into view.
     void placeCaretAtEnd();
     // Gives the selection the same colours with and without the focus.
@@ -84,6 +96,7 @@ private:
     int toCrLf(int position) const;
     int fromCrLf(int position) const;
 
+    CharacterSet characterSet_ = CharacterSet::Windows1252;
     int batches_ = 0;            // LineBatch objects alive
     bool caretPending_ = false;  // a line was added in a batch: the caret goes to the end when it ends
 };

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSettings>
 
+#include "app/start_up.h"
 #include "app_fixture.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
@@ -144,4 +146,21 @@ TEST(StartUp, HelpWindowIsMadeAtItsFirstOpeningOnly)
         EXPECT_EQ(closer.runs, 1) << "opening " << opening;
         EXPECT_EQ(made, 1) << "opening " << opening;
     }
+}
+
+// The application names its desktop entry (the app id on Wayland) and the
+// class of its windows on X11, the entry's StartupWMClass, so that the desktop
+// shows the running program under its launcher. desktop_entry_e2e checks the
+// windows of the installed program against the installed entry.
+TEST(StartUp, NamesItsDesktopEntry)
+{
+    app::SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    const QString name = QGuiApplication::desktopFileName();
+    QSettings entry(QStringLiteral(BELVRANO_PACKAGING_DIR "/") + name + QStringLiteral(".desktop"),
+                    QSettings::IniFormat);
+    ASSERT_EQ(entry.status(), QSettings::NoError);
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/Exec")).toString(), QStringLiteral("belvrano"));
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString(),
+              QCoreApplication::applicationName());
+    EXPECT_EQ(name, QStringLiteral("org.belvrano.Belvrano"));
 }

@@ -102,6 +102,11 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
              {{"--betrag", "--waehrung"}, "Option „--waehrung“ braucht ein Argument"},
              {{"--zahl=1"}, "Option „--zahl“ erlaubt kein Argument"},
              {{"--r"}, "unbekannte Option „--r“"},
+             // Practice numbers are digits to be worded by hand: no mode applies to them.
+             {{"--random", "3", "--betrag"}, "„--random“ und „--betrag“ schließen einander aus"},
+             {{"--zahl", "-r2"}, "„--zahl“ und „-r“ schließen einander aus"},
+             {{"--ordnungszahl", "--ran=1", "5"}, "„--ordnungszahl“ und „--ran“ schließen einander aus"},
+             {{"-er5", "--rechtschreibung", "7"}, "„-r“ und „--rechtschreibung“ schließen einander aus"},
          }) {
         const Result run = Zahlwort(args);
         EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n") << args[0];
@@ -110,12 +115,15 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
     }
 }
 
+// The options are "Optionen" (Duden: Option, in der EDV eine wählbare Einstellung), not "Wahlen", which are elections.
 TEST(Modes, HelpListsEveryModeInGerman) {
     const std::string help = Zahlwort({"--help"}).out;
     for (const char *option :
          {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+    EXPECT_NE(help.find("Die Optionen --rechtschreibung, --betrag"), std::string::npos);
+    EXPECT_EQ(help.find("Wahlen"), std::string::npos);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -130,7 +131,7 @@ class TextFileFormat : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(TextFileFormat, ReadsFixtureAsTextWithCrLfBreaks)
 {
     const FormatCase &c = GetParam();
-    EXPECT_EQ(documents::EncodeText(documents::ReadTextFile(fixture(c.file))), c.text);
+    EXPECT_EQ(documents::EncodeText(documents::ReadTextFile(fixture(c.file)).Text), c.text);
 }
 
 QByteArray highBytes()
@@ -151,29 +152,50 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TextFileFormat,
 
 TEST(TextFileFormatChars, HighBytesAreWindows1252Characters)
 {
-    const QString text = documents::ReadTextFile(fixture("high_bytes.txt"));
+    const QString text = documents::ReadTextFile(fixture("high_bytes.txt")).Text;
     EXPECT_EQ(text[0], QChar(0x20AC));  // 0x80 euro sign
     EXPECT_EQ(text[1], QChar(0x0081));  // undefined byte keeps its value
     for (const QChar ch : QStringLiteral("äöüßÄÖÜ"))
         EXPECT_TRUE(text.contains(ch)) << int(ch.unicode());
 }
 
-TEST(TextFileSize, AtMost32758BytesLoad)
+const QByteArray Bom("\xEF\xBB\xBF");
+
+// A Windows-1252 file may hold 32758 bytes; the text of any file may take 32758
+// characters with each line break as CR LF, so a UTF-8 file of umlauts may hold
+// twice as many bytes. Whatever opens fits the text area.
+TEST(TextFileSize, AtMost32758BytesOr32758Characters)
 {
     QTemporaryDir dir;
-    const QString fits = dir.filePath(QStringLiteral("fits.txt"));
-    const QString over = dir.filePath(QStringLiteral("over.txt"));
-    writeBytes(fits, QByteArray(32758, 'a'));
-    writeBytes(over, QByteArray(32759, 'a'));
-    // Lone line ends within the limit that grow past it as CR LF.
-    const QString grows = dir.filePath(QStringLiteral("grows.txt"));
-    writeBytes(grows, QByteArray(20000, '\n'));
-    EXPECT_EQ(documents::ReadTextFile(fits).size(), 32758);
-    for (const QString &name : {over, grows}) {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        qsizetype characters;  // of the text read; 0: "Text ist größer als 32 KB"
+    } cases[] = {
+        {"32758 bytes", QByteArray(32758, 'a'), 32758},
+        {"32759 bytes", QByteArray(32759, 'a'), 0},
+        {"lone LF that grow beyond as CR LF", QByteArray(20000, '\n'), 0},
+        {"UTF-8, 32758 umlauts", QByteArray("\xC3\xA4").repeated(32758), 32758},
+        {"UTF-8, 32759 umlauts", QByteArray("\xC3\xA4").repeated(32759), 0},
+        {"UTF-8, LF counted as CR LF", QByteArray("\xC3\xA4").repeated(32756) + "\n", 32758},
+        {"UTF-8, LF counted as CR LF, one more", QByteArray("\xC3\xA4").repeated(32757) + "\n", 0},
+        {"UTF-8, the most bytes", Bom + QByteArray("\xE2\x82\xAC").repeated(32758), 32758},
+        {"UTF-8, one byte more, if only a NUL", Bom + QByteArray("\xE2\x82\xAC").repeated(32758) + '\0', 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = dir.filePath(QStringLiteral("datei.txt"));
+        writeBytes(name, c.bytes);
         try {
-            documents::ReadTextFile(name);
-            ADD_FAILURE() << qPrintable(name) << " was read";
+            const documents::TextFile file = documents::ReadTextFile(name);
+            EXPECT_EQ(file.Text.size(), c.characters);
+            toolkit::TextArea area;
+            area.setCharacterSet(file.Format.Utf8 ? toolkit::TextArea::CharacterSet::Unicode
+                                                  : toolkit::TextArea::CharacterSet::Windows1252);
+            area.SetText(file.Text);
+            EXPECT_EQ(area.TextLength(), c.characters);
         } catch (const toolkit::Error &e) {
+            EXPECT_EQ(c.characters, 0) << qPrintable(e.message());
             EXPECT_EQ(e.message(), QStringLiteral("Text ist größer als 32 KB"));
         }
     }
@@ -207,6 +229,145 @@ TEST_F(FileCommands, OpenThenSaveAsWritesTheSameBytes)
     EXPECT_EQ(differ.first, written.end()) << "first difference at byte " << (differ.first - written.begin());
 }
 
+// --- Files in UTF-8 -----------------------------------------------------------
+
+struct EncodingCase {
+    const char *name;
+    QByteArray file;
+    QByteArray saved;  // after Open, a conversion and a line typed with "Ω" (no Windows-1252 character), and Save
+};
+
+std::string encodingCaseName(const ::testing::TestParamInfo<EncodingCase> &info)
+{
+    return info.param.name;
+}
+
+void PrintTo(const EncodingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QByteArray AddedCp1252("12\r\nzw\xF6lf\r\nMa\xDF ? \x80\r\n");
+const QByteArray AddedUtf8Crlf("12\r\nzwölf\r\nMaß Ω €\r\n");
+const QByteArray AddedUtf8Lf("12\nzwölf\nMaß Ω €\n");
+
+class FileEncoding : public FileCommands, public ::testing::WithParamInterface<EncodingCase> {};
+
+// A file in valid UTF-8 with a byte above 127 is read and saved as UTF-8, with
+// its byte-order mark and its line ends (LF when it had LF alone); any other
+// file as Windows-1252 with CR LF. Only the bytes before a NUL count.
+TEST_P(FileEncoding, OpenConvertSaveWritesTheFormatItWasReadIn)
+{
+    const EncodingCase &c = GetParam();
+    const QString file = path(QStringLiteral("datei.txt"));
+    writeBytes(file, c.file);
+    ModalAnswers answers;
+    answers.then(choose(file));
+    ASSERT_EQ(run(documents::LoadButtonClick), QString());
+    parts_.Memo1->AddLine(QStringLiteral("12"));
+    parts_.Memo1->AddLine(QStringLiteral("zwölf"));
+    parts_.Memo1->AddLine(QStringLiteral("Maß Ω €"));
+    answers.then(choose(file));
+    ASSERT_EQ(run(documents::SaveButtonClick), QString());
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_EQ(fileBytes(file), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileEncoding,
+    ::testing::Values(
+        EncodingCase{"ascii", "eins\nzwei\n", "eins\r\nzwei\r\n" + AddedCp1252},
+        EncodingCase{"windows_1252", "Ma\xDF \x80 \xE4\r\n", "Ma\xDF \x80 \xE4\r\n" + AddedCp1252},
+        EncodingCase{"utf8_crlf", "Größe 5 €\r\n", "Größe 5 €\r\n" + AddedUtf8Crlf},
+        EncodingCase{"utf8_bom", Bom + "Äpfel\r\n", Bom + "Äpfel\r\n" + AddedUtf8Crlf},
+        EncodingCase{"utf8_bom_only", Bom, Bom + AddedUtf8Crlf},
+        EncodingCase{"utf8_lf", "zwölf Äpfel\nfünf Öfen\n", "zwölf Äpfel\nfünf Öfen\n" + AddedUtf8Lf},
+        EncodingCase{"utf8_lf_no_final_break", "zwölf Äpfel\nfünf Öfen", "zwölf Äpfel\nfünf Öfen\n" + AddedUtf8Lf},
+        EncodingCase{"utf8_mixed_breaks", "a\r\nö\nb\r", "a\r\nö\r\nb\r\n" + AddedUtf8Crlf},
+        // The text area takes a paragraph separator as a line break.
+        EncodingCase{"utf8_paragraph_separator", "\xC3\xA4\xE2\x80\xA9z\n", "\xC3\xA4\nz\n" + AddedUtf8Lf},
+        EncodingCase{"utf8_beyond_bmp", "\xF0\x9F\x98\x80\n", "\xF0\x9F\x98\x80\n" + AddedUtf8Lf},
+        // A Windows-1252 "Ã¼" is valid UTF-8: "ü".
+        EncodingCase{"windows_1252_valid_as_utf8", "\xC3\xBC", "\xC3\xBC\r\n" + AddedUtf8Crlf},
+        EncodingCase{"invalid_utf8", "Gr\xC3\xB6\xDF", "Gr\xC3\xB6\xDF\r\n" + AddedCp1252},
+        EncodingCase{"utf8_surrogate", "\xED\xA0\x80\n", "\xED\xA0\x80\r\n" + AddedCp1252},
+        EncodingCase{"utf8_overlong", "\xC0\xAF\n", "\xC0\xAF\r\n" + AddedCp1252},
+        EncodingCase{"utf8_cut_at_nul", QByteArray("zwölf\0\xFF", 8), "zwölf\r\n" + AddedUtf8Crlf},
+        EncodingCase{"ascii_cut_at_nul", QByteArray("eins\0ä", 7), "eins\r\n" + AddedCp1252}),
+    encodingCaseName);
+
+// An unchanged UTF-8 file with consistent line ends is saved byte for byte as it was.
+TEST_F(FileCommands, OpenAndSaveGivesAUtf8FileBackAsItWas)
+{
+    const QByteArray files[] = {
+        Bom + "Größe\r\n€\r\n",
+        "zwölf\nÄpfel\n",
+        "ohne Zeilenende ä",
+        Bom,
+        "\r\n\r\nleere Zeilen ä\r\n\r\n",
+        "Tab\tSeitenvorschub\f geschützt\u00a0 Zeile\u2028 BOM\ufeff \U0001F600 C1\u0085\n",
+        "\xC3\xA4" + QByteArray(20000, 'x') + "\n",
+    };
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(bytes.left(40).toStdString());
+        const QString file = path(QStringLiteral("datei.txt"));
+        const QString copy = path(QStringLiteral("kopie.txt"));
+        writeBytes(file, bytes);
+        ModalAnswers answers;
+        answers.then(choose(file));
+        answers.then(choose(copy));
+        ASSERT_EQ(run(documents::LoadButtonClick), QString());
+        ASSERT_EQ(run(documents::SaveButtonClick), QString());
+        EXPECT_EQ(answers.unexpected(), 0);
+        EXPECT_EQ(fileBytes(copy), bytes);
+    }
+}
+
+// The text area shows what a UTF-8 file says, and takes every character while it holds it.
+TEST_F(FileCommands, Utf8DocumentShowsAndTakesEveryCharacter)
+{
+    const QString file = path(QStringLiteral("Größen.txt"));
+    writeBytes(file, "zwölf Äpfel\nfünf Öfen\n");
+    ModalAnswers answers;
+    answers.then(choose(file));
+    ASSERT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("zwölf Äpfel\r\nfünf Öfen\r\n"));
+    EXPECT_EQ(parts_.Memo1->characterSet(), toolkit::TextArea::CharacterSet::Unicode);
+    EXPECT_TRUE(docs_.Format.Utf8);
+
+    // Opening a Windows-1252 file makes the text area hold its characters again.
+    answers.then(choose(fixture("high_bytes.txt")));
+    ASSERT_EQ(run(documents::LoadButtonClick), QString());
+    EXPECT_EQ(parts_.Memo1->characterSet(), toolkit::TextArea::CharacterSet::Windows1252);
+    EXPECT_EQ(docs_.Format, documents::TextFormat{});
+}
+
+// New and Delete all text start a document in the program's own format.
+TEST_F(FileCommands, NewAndDeleteAllStartAWindows1252Document)
+{
+    const QString utf8 = path(QStringLiteral("utf8.txt"));
+    writeBytes(utf8, Bom + "ä\n");
+    const QString saved = path(QStringLiteral("neu.txt"));
+    ModalAnswers answers;
+    for (const bool deleteAll : {false, true}) {
+        SCOPED_TRACE(deleteAll ? "Delete all" : "New");
+        answers.then(choose(utf8));
+        ASSERT_EQ(run(documents::LoadButtonClick), QString());
+        if (deleteAll) {
+            answers.then([](QDialog *dialog) { clickButton(dialog, QStringLiteral("&OK")); });
+            documents::LoeschenButtonClick(parts_, docs_);
+        } else {
+            documents::DateiNeuClick(parts_, docs_);
+        }
+        EXPECT_EQ(parts_.Memo1->characterSet(), toolkit::TextArea::CharacterSet::Windows1252);
+        parts_.Memo1->AddLine(QStringLiteral("zwölf Ω"));
+        answers.then(choose(saved));
+        ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
+        EXPECT_EQ(fileBytes(saved), QByteArray("zw\xF6lf ?\r\n"));
+    }
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(FileCommands, OpenSetsCaretStatusAndFlagsButNotTitle)
 {
     parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
@@ -231,40 +392,63 @@ TEST_F(FileCommands, OpenSetsCaretStatusAndFlagsButNotTitle)
     EXPECT_EQ(answers.shown(), 2);
 }
 
-TEST_F(FileCommands, FailedOpenLeavesEmptyTextAndKeepsState)
+// A failed Open reads and checks the whole file before it touches anything:
+// the text, its caret and selection, its modified mark, the current name, the
+// status label and the paste flag stay as they were, and the message says why.
+TEST_F(FileCommands, FailedOpenKeepsTextAndEveryMark)
 {
-    parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
-    parts_.ClipboardChanged = true;
-    parts_.Memo1->SetText(QStringLiteral("alt"));
     const QString missing = path(QStringLiteral("gibtsnicht.txt"));
-    const QString tooLong = path(QStringLiteral("lang.txt"));
-    writeBytes(tooLong, QByteArray(32759, 'x'));
-
-    ModalAnswers answers;
-    answers.then(choose(missing));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(missing));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
-
-    parts_.Memo1->SetText(QStringLiteral("alt"));
-    answers.then(choose(tooLong));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Text ist größer als 32 KB"));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
-
-    EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
-    EXPECT_TRUE(parts_.ClipboardChanged);
-    EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
-}
-
-// A name that is no regular file (a named pipe would wait for a writer forever) cannot be opened.
-TEST_F(FileCommands, OpenOfAPipeFailsAtOnce)
-{
+    const QString removed = path(QStringLiteral("weg.txt"));
     const QString pipe = path(QStringLiteral("rohr.txt"));
-    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-    parts_.Memo1->SetText(QStringLiteral("alt"));
-    ModalAnswers answers;
-    answers.then(choose(pipe));
-    EXPECT_EQ(run(documents::LoadButtonClick), QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe));
-    EXPECT_EQ(parts_.Memo1->TextLength(), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);  // would wait for a writer forever
+    const QString tooLarge = path(QStringLiteral("lang.txt"));
+    writeBytes(tooLarge, QByteArray(32759, 'x'));
+    const QString tooLargeUtf8 = path(QStringLiteral("lang-utf8.txt"));
+    writeBytes(tooLargeUtf8, QByteArray("\xC3\xA4").repeated(32759));
+    const struct {
+        QString file;
+        bool removeWhenChosen;  // the file goes away between the dialog and the reading
+        QString error;
+    } cases[] = {
+        {missing, false, QStringLiteral("Kann Datei %1 nicht öffnen").arg(missing)},
+        {removed, true, QStringLiteral("Kann Datei %1 nicht öffnen").arg(removed)},
+        {pipe, false, QStringLiteral("Kann Datei %1 nicht öffnen").arg(pipe)},
+        {tooLarge, false, QStringLiteral("Text ist größer als 32 KB")},
+        {tooLargeUtf8, false, QStringLiteral("Text ist größer als 32 KB")},
+    };
+    // A UTF-8 document in the text area, which keeps its format.
+    const documents::TextFormat format{true, true, true};
+    docs_.Format = format;
+    parts_.Memo1->setCharacterSet(toolkit::TextArea::CharacterSet::Unicode);
+    const QString before = QStringLiteral("12\r\nzwölf Ω\r\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        parts_.Memo1->SetText(before);
+        parts_.Memo1->SetSelStart(4);
+        parts_.Memo1->SetSelLength(3);
+        parts_.Memo1->document()->setModified(true);
+        parts_.CurrentFileName = path(QStringLiteral("frueher.txt"));
+        parts_.ClipboardChanged = true;
+        if (c.removeWhenChosen)
+            writeBytes(c.file, "bald weg");
+        ModalAnswers answers;
+        answers.then([&](QDialog *dialog) {
+            if (c.removeWhenChosen)
+                QFile::remove(c.file);
+            choose(c.file)(dialog);
+        });
+        EXPECT_EQ(run(documents::LoadButtonClick), c.error);
+        EXPECT_EQ(answers.shown(), 1);
+        EXPECT_EQ(parts_.Memo1->Text(), before);
+        EXPECT_EQ(parts_.Memo1->SelStart(), 4);
+        EXPECT_EQ(parts_.Memo1->SelLength(), 3);
+        EXPECT_TRUE(parts_.Memo1->document()->isModified());
+        EXPECT_EQ(parts_.CurrentFileName, path(QStringLiteral("frueher.txt")));
+        EXPECT_EQ(parts_.ClipboardChangedLabel->text(), QStringLiteral("Zwischenablage geändert"));
+        EXPECT_TRUE(parts_.ClipboardChanged);
+        EXPECT_EQ(docs_.Format, format);
+        EXPECT_EQ(parts_.Memo1->characterSet(), toolkit::TextArea::CharacterSet::Unicode);
+    }
 }
 
 // Files no person means to open end with a message or give what text they hold.
@@ -299,7 +483,7 @@ TEST(TextFileRead, OddFilesReportOrGiveTheirText)
         SCOPED_TRACE(c.file.toStdString());
         QString text, error;
         try {
-            text = documents::ReadTextFile(c.file);
+            text = documents::ReadTextFile(c.file).Text;
         } catch (const toolkit::Error &e) {
             error = e.message();
         }
@@ -690,7 +874,7 @@ TEST_F(FileCommands, SaveAsAfterNewShowsAnEmptyName)
     ModalAnswers answers;
     answers.then(choose(path(QStringLiteral("brief.txt"))));
     ASSERT_EQ(run(documents::DateiSpeichernunterClick), QString());
-    documents::DateiNeuClick(parts_);
+    documents::DateiNeuClick(parts_, docs_);
     QString nameBox = QStringLiteral("<not shown>");
     answers.then([&](QDialog *dialog) {
         nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -708,7 +892,7 @@ TEST_F(FileCommands, NewEmptiesAndForgetsNameButKeepsTitle)
     parts_.ClipboardChanged = true;
     parts_.Memo1->SetText(QStringLiteral("text"));
     ModalAnswers answers;
-    documents::DateiNeuClick(parts_);
+    documents::DateiNeuClick(parts_, docs_);
     EXPECT_EQ(parts_.Memo1->TextLength(), 0);
     EXPECT_EQ(parts_.CurrentFileName, QString());
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("brief.txt"));
@@ -719,7 +903,7 @@ TEST_F(FileCommands, NewEmptiesAndForgetsNameButKeepsTitle)
 TEST_F(FileCommands, DeleteAllAsksOnlyForText)
 {
     ModalAnswers answers;
-    documents::LoeschenButtonClick(parts_);
+    documents::LoeschenButtonClick(parts_, docs_);
     EXPECT_EQ(answers.shown(), 0) << "an empty text area shows no question";
 
     const QString name = path(QStringLiteral("brief.txt"));
@@ -732,13 +916,13 @@ TEST_F(FileCommands, DeleteAllAsksOnlyForText)
         title = dialog->windowTitle();
         clickButton(dialog, QStringLiteral("&Abbruch"));
     });
-    documents::LoeschenButtonClick(parts_);
+    documents::LoeschenButtonClick(parts_, docs_);
     EXPECT_EQ(question, QStringLiteral("gesamten Text löschen?"));
     EXPECT_EQ(title, QStringLiteral("Bestätigen"));
     EXPECT_EQ(parts_.Memo1->Text(), QStringLiteral("text"));
 
     answers.then([](QDialog *dialog) { clickButton(dialog, QStringLiteral("&OK")); });
-    documents::LoeschenButtonClick(parts_);
+    documents::LoeschenButtonClick(parts_, docs_);
     EXPECT_EQ(parts_.Memo1->TextLength(), 0);
     EXPECT_EQ(parts_.CurrentFileName, name);
 

@@ -374,16 +374,34 @@ TEST(TextAreaDrop, DropBeyondTheCapacityIsRefusedSoTheSourceKeepsIt)
     EXPECT_TRUE(area.Text().startsWith(QStringLiteral("a?c")));
 }
 
-TEST_F(TextAreaTest, CharactersOutsideWindows1252BecomeQuestionMarks)
+// Added, typed, pasted, committed by an input method or set: in Windows-1252 a
+// character it cannot hold becomes "?" (a pair of surrogates one "?"); in
+// Unicode every character stays, and a paragraph separator is a line break.
+TEST_F(TextAreaTest, CharactersEnterAsTheCharacterSetHoldsThem)
 {
-    area.AddLine(QString::fromUtf8("a\u0416€"));
-    area.SetSelStart(area.TextLength());
-    typeText(QString::fromUtf8("ü\u03a9"));
-    pasteText(QString::fromUtf8("\u4e2d\r\nß\U0001F600"));
-    commitInput(QString::fromUtf8("\u00e9\u0107"));
-    EXPECT_EQ(area.Text(), QString::fromUtf8("a?€\r\nü??\r\nß?é?"));
-    area.SetText(QString::fromUtf8("\u2028x\u2029"));
-    EXPECT_EQ(area.Text(), QStringLiteral("?x?"));
+    const struct {
+        TextArea::CharacterSet set;
+        QString entered;
+        QString set2028;  // after SetText("\u2028x\u2029")
+    } cases[] = {
+        {TextArea::CharacterSet::Windows1252, QString::fromUtf8("a?€\r\nü??\r\nß?é?"), QStringLiteral("?x?")},
+        {TextArea::CharacterSet::Unicode, QString::fromUtf8("a\u0416€\r\nü\u03a9\u4e2d\r\nß\U0001F600é\u0107"),
+         QString::fromUtf8("\u2028x\r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.set));
+        area.clear();
+        area.setCharacterSet(c.set);
+        area.AddLine(QString::fromUtf8("a\u0416€"));
+        area.SetSelStart(area.TextLength());
+        typeText(QString::fromUtf8("ü\u03a9"));
+        pasteText(QString::fromUtf8("\u4e2d\r\nß\U0001F600"));
+        commitInput(QString::fromUtf8("\u00e9\u0107"));
+        EXPECT_EQ(area.Text(), c.entered);
+        area.SetText(QString::fromUtf8("\u2028x\u2029"));
+        EXPECT_EQ(area.Text(), c.set2028);
+        EXPECT_EQ(area.TextLength(), c.set2028.size());
+    }
 }
 
 TEST_F(TextAreaTest, WrapsAtTheRightEdgeWithAVerticalScrollBarOnly)
