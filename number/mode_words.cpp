@@ -42,16 +42,6 @@ std::string_view PlainWords(int16_t value) {
     return HundredsToWords(scratch, value);
 }
 
-std::string BeforeScale(int16_t value, int index) {
-    std::string words(PlainWords(value));
-    if (value % 100 == 1) {
-        words.pop_back();  // "eins" becomes "ein"
-        if (index >= 2)
-            words += 'e';
-    }
-    return words;
-}
-
 std::string BelowMillion(const Groups &groups, FinalOne one) {
     std::string word;
     if (groups.value[1] != 0) {
@@ -60,23 +50,33 @@ std::string BelowMillion(const Groups &groups, FinalOne one) {
     }
     const int16_t units = groups.value[0];
     if (units != 0) {
-        word += one == FinalOne::Ein ? BeforeScale(units, 1) : std::string(PlainWords(units));
+        word += one == FinalOne::Ein ? BeforeScale(units, 1) : PlainWords(units);
     }
     return word;
 }
 
-void AppendDictionary(std::string &out, const Groups &groups, int lowest, FinalOne one) {
+void AppendDictionary(std::string &out, const Groups &groups, int lowest, FinalOne one, Joined joined) {
+    const auto append = [&out, joined](std::string_view word) {
+        if (joined == Joined::ByBlanks) {
+            AppendWord(out, word);
+        } else {
+            out += word;
+        }
+    };
     for (int index = groups.count - 1; index >= std::max(lowest, 2); --index) {
         const int16_t value = groups.value[index];
         if (value == 0)
             continue;
-        AppendWord(out, BeforeScale(value, index));
-        AppendWord(out, ScaleWord(index, value != 1));
+        append(BeforeScale(value, index));
+        const std::size_t name = out.size();
+        append(ScaleWord(index, value != 1));
+        if (joined == Joined::AsOneWord)
+            out[name] = static_cast<char>(out[name] - 'A' + 'a');
     }
     if (lowest <= 1) {
         const std::string below = BelowMillion(groups, one);
         if (!below.empty())
-            AppendWord(out, below);
+            append(below);
     }
 }
 
@@ -84,6 +84,13 @@ void AppendWord(std::string &out, std::string_view word) {
     if (!out.empty())
         out += ' ';
     out += word;
+}
+
+std::string LowerCaseScale(std::string_view name) {
+    std::string lower(name);
+    if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    return lower;
 }
 
 }  // namespace number::detail

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
          "eine Million Franken\nnull Franken und fünf Rappen\n"},
         {{"--betrag", "--waehrung", "EUR", "1,01"}, "", "ein Euro und ein Cent\n"},
         {{"--schweiz", "--betrag", "--waehrung=CHF", "30.30"}, "", "dreissig Franken und dreissig Rappen\n"},
-        {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neine Million erste\nnullte\n"},
+        {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neinemillionerste\nnullte\n"},
         {{"--schweiz", "30", "1000"}, "", "dreissig\neintausend \n"},
         {{"--schweiz", "--ordnungszahl", "30"}, "", "dreissigste\n"},
         {{"--zahl"},

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"1,01", "ein Euro und ein Cent"},
         {"0,99", "null Euro und neunundneunzig Cent"},
         {"0,50", "null Euro und fünfzig Cent"},
-        {"201000000", "zweihunderteine Millionen Euro"},
+        {"201000000", "zweihundertein Millionen Euro"},
         {"101", "einhundertein Euro"},
         {"1000001", "eine Million ein Euro"},
         {"21,21", "einundzwanzig Euro und einundzwanzig Cent"},
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         {std::string(60, '9') + ",99",
          "neunhundertneunundneunzig Nonilliarden neunhundertneunundneunzig Nonillionen neunhundertneunundneunzig "
          "Oktilliarden neunhundertneunundneunzig Oktillionen neunhundertneunundneunzig Septilliarden "
-         "neunhundertneunundneunzig Septillionen neunhundertneunundneunzig Hexilliarden neunhundertneunundneunzig "
-         "Hexillionen neunhundertneunundneunzig Quintilliarden neunhundertneunundneunzig Quintillionen "
+         "neunhundertneunundneunzig Septillionen neunhundertneunundneunzig Sextilliarden neunhundertneunundneunzig "
+         "Sextillionen neunhundertneunundneunzig Quintilliarden neunhundertneunundneunzig Quintillionen "
          "neunhundertneunundneunzig Quadrilliarden neunhundertneunundneunzig Quadrillionen "
          "neunhundertneunundneunzig Trilliarden neunhundertneunundneunzig Trillionen neunhundertneunundneunzig "
          "Billiarden neunhundertneunundneunzig Billionen neunhundertneunundneunzig Milliarden "
@@ -100,11 +100,6 @@ struct Differences {
 
     // libnumbertext's text with its known faults mended.
     std::string Mended(std::string peer) {
-        static const std::regex oneBeforeName("hundertein (M|B|T|Q)");
-        if (std::regex_search(peer, oneBeforeName)) {
-            peer = std::regex_replace(peer, oneBeforeName, "hunderteine $1");
-            ++kinds["„…hundertein Millionen“ statt „…hunderteine Millionen“"];
-        }
         if (peer.starts_with(" ")) {
             peer = "null" + peer;
             ++kinds["„ Euro und … Cent“ ohne „null“"];

@@ -38,8 +38,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WordsToNumberTest,
                              {"eintausend ", "1000"},
                              {"eintausend eins", "1001"},
                              {"eine Million ", "1000000"},
-                             {"zweihunderteins Millionen ", "201000000"},  // the "eins" of the original window
-                             {"einhunderteine Millionen einhunderteintausendeinhunderteins", "101101101"},
+                             // the x01 forms as this program writes them, and as it wrote them before
+                             {"zweihundertein Millionen ", "201000000"},
+                             {"zweihunderteine Millionen ", "201000000"},
+                             {"zweihunderteins Millionen ", "201000000"},
+                             {"einhundertein Millionen einhunderteintausendeinhunderteins", "101101101"},
+                             {"einhunderteinstausend", "101000"},
+                             {"zwei Sextillionen", "2" + std::string(36, '0')},
+                             {"eine Sextilliarde", "1" + std::string(39, '0')},
                              {"null", "0"},
                              {"NULL", "0"},
                              {"dreissig", "30"},
@@ -171,7 +177,7 @@ private:
     std::string Scale(int index, bool plural) {
         static const char *const names[] = {
             "",           "tausend",      "Million",       "Milliarde",   "Billion",       "Billiarde",  "Trillion",
-            "Trilliarde", "Quadrillion",  "Quadrilliarde", "Quintillion", "Quintilliarde", "Hexillion",  "Hexilliarde",
+            "Trilliarde", "Quadrillion",  "Quadrilliarde", "Quintillion", "Quintilliarde", "Sextillion", "Sextilliarde",
             "Septillion", "Septilliarde", "Oktillion",     "Oktilliarde", "Nonillion",     "Nonilliarde"};
         std::string name = names[index];
         if (index >= 2 && plural)
