@@ -76,4 +76,25 @@ void AppendWord(std::string &out, std::string_view word);
 // A scale name in lower case, as it stands inside one word ("million").
 std::string LowerCaseScale(std::string_view name);
 
+// The length of the well-formed UTF-8 sequence at text[at], with its code point
+// in code; 0 for a byte that starts none.
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t &code);
+
+// Which characters a quote writes as their code points.
+enum class Escaped {
+    // all but printable ASCII and the letters of the number words (äöüÄÖÜßẞ):
+    // a word that looks like a number word shows what makes it none
+    OutsideNumberWords,
+    // the characters that do not show what they are: control and format
+    // characters, line breaks, and every blank but the plain one
+    Invisible
+};
+
+// A part of an outside text as a reason quotes it: in „“, at most its first
+// QuotedCharacters characters (then "…"), and the characters that escaped
+// says written as their code points, \u200B; bytes that are no UTF-8 as \xFF.
+// No control character or line break reaches a message this way.
+inline constexpr int QuotedCharacters = 40;
+std::string QuotedText(std::string_view text, Escaped escaped = Escaped::OutsideNumberWords);
+
 }  // namespace number::detail
