@@ -13,28 +13,10 @@
 
 #include "checks.h"
 #include "number/dictionary.h"
-#include "number/number_words.h"
-#include "number/swiss.h"
 #include "number/words_to_number.h"
+#include "tests/common/window_lines.h"
 
 namespace {
-
-std::string Window(const std::string &digits, number::Spelling spelling, std::string_view join) {
-    std::string text;
-    const auto add = [&](std::string_view line) {
-        if (!text.empty()) {
-            text += join;
-        }
-        text += line;
-    };
-    if (spelling == number::Spelling::Swiss) {
-        number::SwissNumberToWords(digits, add);
-    } else {
-        number::WordingState state;
-        number::NumberToWords(state, digits, add);
-    }
-    return text;
-}
 
 void RequireReadsBack(const std::string &words, const std::string &number, const char *what) {
     const number::WordsToNumberResult back = number::WordsToNumber(words);
@@ -47,9 +29,9 @@ std::string Layout(const std::string &digits, unsigned layout) {
     const number::Spelling spelling = layout % 2 == 0 ? number::Spelling::Standard : number::Spelling::Swiss;
     switch (layout / 2 % 3) {
     case 0:
-        return Window(digits, spelling, "");
+        return layouts::WindowLines(digits, spelling, "");
     case 1:
-        return Window(digits, spelling, " ");
+        return layouts::WindowLines(digits, spelling, " ");
     default:
         return number::DictionaryWords(digits, spelling);
     }

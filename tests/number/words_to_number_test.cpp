@@ -9,6 +9,7 @@
 #include "number/number_words.h"
 #include "number/swiss.h"
 #include "sample_numbers.h"
+#include "tests/common/window_lines.h"
 
 namespace {
 
@@ -260,23 +261,6 @@ private:
     samples::Numbers &random_;
 };
 
-// The window's lines joined as they stand, or with a blank between them.
-std::string WindowFormat(const std::string &digits, number::Spelling spelling, std::string_view join = "") {
-    std::string text;
-    const auto add = [&](std::string_view line) {
-        if (!text.empty())
-            text += join;
-        text += line;
-    };
-    if (spelling == number::Spelling::Swiss) {
-        number::SwissNumberToWords(digits, add);
-    } else {
-        number::WordingState state;
-        number::NumberToWords(state, digits, add);
-    }
-    return text;
-}
-
 // Every layout of every number of 1 to 60 digits reads back to the number.
 TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
     samples::Numbers numbers(60);
@@ -285,8 +269,9 @@ TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
         for (int i = 0; i < 300; ++i) {
             const std::string n = numbers.Next(digits);
             for (const std::string &words :
-                 {WindowFormat(n, number::Spelling::Standard), WindowFormat(n, number::Spelling::Standard, " "),
-                  WindowFormat(n, number::Spelling::Swiss), number::DictionaryWords(n),
+                 {layouts::WindowLines(n, number::Spelling::Standard),
+                  layouts::WindowLines(n, number::Spelling::Standard, " "),
+                  layouts::WindowLines(n, number::Spelling::Swiss), number::DictionaryWords(n),
                   number::DictionaryWords(n, number::Spelling::Swiss), hand.Write(n)}) {
                 const number::WordsToNumberResult result = number::WordsToNumber(words);
                 ASSERT_TRUE(result.valid) << words << ": " << result.reason;
