@@ -73,6 +73,22 @@ constexpr bool MayHoldSeparator(uint64_t eight) {
     return ((eight & Highs) | BytesEqual(eight, ' ') | BytesEqual(eight, '\t') | BytesEqual(eight, '-')) != 0;
 }
 
+// The letters that fold to two, by the second byte of their UTF-8 (0xC3, then this byte).
+constexpr std::array<const char *, 256> MakeUmlauts() {
+    std::array<const char *, 256> table{};
+    for (const auto &[letter, plain] : {std::pair<std::string_view, const char *>{"ä", "ae"},
+                                        {"ö", "oe"},
+                                        {"ü", "ue"},
+                                        {"Ä", "ae"},
+                                        {"Ö", "oe"},
+                                        {"Ü", "ue"},
+                                        {"ß", "ss"}}) {
+        table[static_cast<unsigned char>(letter[1])] = plain;
+    }
+    return table;
+}
+constexpr std::array<const char *, 256> Umlauts = MakeUmlauts();
+
 // Lower case, with "ä", "ö", "ü" as "ae", "oe", "ue" and "ß" as "ss", so that
 // every case and every spelling that a keyboard without them leaves compares alike.
 // The folded text is never longer than the text.
@@ -99,12 +115,9 @@ void Fold(std::string_view text, std::string &folded) {
             *out++ = lower;
             continue;
         }
-        const std::string_view two = text.substr(at, 2);
-        const char *plain = two == "ä" || two == "Ä"   ? "ae"
-                            : two == "ö" || two == "Ö" ? "oe"
-                            : two == "ü" || two == "Ü" ? "ue"
-                            : two == "ß"               ? "ss"
-                                                       : nullptr;
+        // "ä", "ö", "ü", "Ä", "Ö", "Ü" and "ß" are 0xC3 and a second byte; a table by that byte.
+        const char *plain =
+            c == '\xC3' && at + 1 < text.size() ? Umlauts[static_cast<unsigned char>(text[at + 1])] : nullptr;
         if (plain != nullptr) {
             *out++ = plain[0];
             *out++ = plain[1];
@@ -151,8 +164,8 @@ std::string Plain(std::string_view text) {
         char32_t code = 0;
         const std::size_t length = std::max<std::size_t>(detail::DecodeAt(text, at, code), 1);
         // The letter just before, which stands as the last byte written, as every ASCII byte does.
-        const std::size_t base = at == 0 ? std::string_view::npos : Bases.find(text[at - 1]);
-        if (code == 0x308 && base != std::string_view::npos) {
+        const std::size_t base = code != 0x308 || at == 0 ? std::string_view::npos : Bases.find(text[at - 1]);
+        if (base != std::string_view::npos) {
             // A letter and a combining diaeresis: the umlaut in place of the letter.
             --out;
             out = std::copy(Composed[base].begin(), Composed[base].end(), out);

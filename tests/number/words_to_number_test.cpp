@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WordsToNumberTest,
                              {"zwеi", "!unbekanntes Wort „zw\\u0435i“"},  // a Cyrillic e
                              {"Café", "!unbekanntes Wort „Caf\\u00E9“"},
                              {"\xFFzwei", "!unbekanntes Wort „\\xFFzwei“"},
+                             {"f\xC3<nf", "!unbekanntes Wort „f\\xC3<nf“"},  // no "ü", though ü is C3 BC
                              {"\U0001F600", "!unbekanntes Wort „\\U0001F600“"},
                              {std::string(50, 'x'), "!unbekanntes Wort „" + std::string(40, 'x') + "…“"},
                          }));
