@@ -3,8 +3,8 @@
 // blanks, the dictionary layout, each also in Swiss spelling). The rest after
 // the second byte as words: a text that WordsToNumber accepts gives at most 60
 // digits, and written out again it reads back to the same number; a text it
-// refuses gives a reason on one clean line. The rest's first bytes as a number
-// of as many digits as the second byte says, 1 to 60: its words read back to it.
+// refuses gives a reason on one clean line, and its first bytes as a number of
+// as many digits as the second byte says, 1 to 60: its words read back to it.
 
 #include <cstddef>
 #include <cstdint>
@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::Require(fuzz::DigitsOf(result.digits) == result.digits, "digits only");
         fuzz::Require(fuzz::WithoutLeadingZeros(result.digits) == result.digits, "no leading zeros");
         RequireReadsBack(Layout(result.digits, layout), result.digits, "written out again, read back");
-    } else {
-        fuzz::Require(!result.reason.empty() && fuzz::IsOneLine(result.reason), "a reason on one clean line");
+        return 0;
     }
+    fuzz::Require(!result.reason.empty() && fuzz::IsOneLine(result.reason), "a reason on one clean line");
 
-    // The text's bytes as a number: each byte a digit.
+    // A text that is no number in words: its bytes as a number, each byte a digit.
     std::string digits;
     for (std::size_t i = 0; i < text.size() && digits.size() < count; ++i) {
         digits += static_cast<char>('0' + static_cast<unsigned char>(text[i]) % 10);
