@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,8 @@ namespace {
 
 constexpr const char *Version = "zahlwort 1.0";
 
-// Exit status when --zahl read a text that was no number in words.
-constexpr int ExitInvalidWords = 1;
+// Exit status when --zahl read a text that was no number in words, or --betrag one that was no amount.
+constexpr int ExitRefusedText = 1;
 
 constexpr const char *Usage =
     "Aufruf: zahlwort [OPTION]... [TEXT]...\n"
@@ -79,7 +80,8 @@ constexpr const char *Usage =
     "  zahlwort --zahl \"zweihundertdreiundvierzig\"\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei einem Lese- oder Schreibfehler oder\n"
-    "wenn mit --zahl ein Text keine Zahl in Worten war, 2 bei falschem Aufruf.\n";
+    "wenn mit --zahl ein Text keine Zahl in Worten oder mit --betrag kein Betrag\n"
+    "war, 2 bei falschem Aufruf.\n";
 
 // Thrown when the output cannot be written; a closed pipe ends the filter quietly.
 struct WriteFailed {
@@ -232,7 +234,7 @@ enum class Mode {
 
 struct Wording {
     Mode mode = Mode::Window;
-    number::Currency currency = number::Currency::Euro;
+    std::optional<number::Currency> currency;  // as --waehrung gives it; else as the amount's text says
     number::Spelling spelling = number::Spelling::Standard;
 };
 
@@ -274,8 +276,8 @@ public:
         digits_.reserve(number::MaxDigits + 1);
     }
 
-    // True when a text was read with --zahl that was no number in words.
-    bool HadInvalidWords() const { return invalidWords_; }
+    // True when a text was read with --zahl that was no number in words, or with --betrag that was no amount.
+    bool HadRefusedText() const { return refused_; }
 
     // Echoes and words the lines at the start of the size bytes at data that
     // hold decimal digits only, as many as there are and fit in the output at
@@ -357,11 +359,10 @@ public:
         if (KeepsText()) {
             if (longText_.size() <= LongTextKept) {
                 Words(longText_);
-            } else if (wording_.mode == Mode::Amount) {
-                output_.Line("ungültiger Betrag");
             } else {
-                output_.Line("ungültige Zahl in Worten: zu langer Text");
-                invalidWords_ = true;
+                output_.Line(wording_.mode == Mode::Amount ? "ungültiger Betrag: zu langer Text"
+                                                           : "ungültige Zahl in Worten: zu langer Text");
+                refused_ = true;
             }
             longText_.clear();
             return;
@@ -391,9 +392,12 @@ private:
         case Mode::Dictionary:
             output_.Line(number::DictionaryWords(text, spelling));
             break;
-        case Mode::Amount:
-            output_.Line(number::AmountToWords(text, wording_.currency, spelling));
+        case Mode::Amount: {
+            const number::AmountWords amount = number::WordAmount(text, wording_.currency, spelling);
+            output_.Line(amount.line);
+            refused_ = refused_ || !amount.valid;
             break;
+        }
         case Mode::Ordinal:
             output_.Line(number::OrdinalToWords(text, spelling));
             break;
@@ -403,7 +407,7 @@ private:
                 output_.Line(result.digits);
             } else {
                 output_.Line(number::Spelled("ungültige Zahl in Worten: " + result.reason, spelling));
-                invalidWords_ = true;
+                refused_ = true;
             }
             break;
         }
@@ -413,12 +417,16 @@ private:
     // Amounts and numbers in words are read from the whole text, not its digits only.
     bool KeepsText() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
 
-    // Appends a block of a long line to longText_, runs of blanks as one, until it is too long to be kept.
+    // Appends a block of a long line to longText_ until it is too long to be kept, with runs of
+    // blanks shortened: to one for words, to two for an amount, where one blank may group digits
+    // and two part a second number from the first.
     void KeepText(std::string_view text) {
+        const std::size_t run = wording_.mode == Mode::Amount ? 2 : 1;
         for (const char c : text) {
             if (longText_.size() > LongTextKept)
                 return;
-            if (c == ' ' && !longText_.empty() && longText_.back() == ' ')
+            if (c == ' ' && longText_.size() >= run &&
+                longText_.compare(longText_.size() - run, run, std::string(run, ' ')) == 0)
                 continue;
             longText_ += c;
         }
@@ -427,7 +435,7 @@ private:
     Output &output_;
     bool echo_;
     Wording wording_;
-    bool invalidWords_ = false;
+    bool refused_ = false;
     std::string longText_;  // of a long line, with --betrag or --zahl
     number::WordingState state_;
     std::string digits_;  // of a long line: the first MaxDigits + 1 at most
@@ -804,7 +812,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
 
     Output output(out);
     int readError = 0;
-    bool invalidWords = false;
+    bool refused = false;
     int status = ExitOk;
     try {
         if (command.help) {
@@ -827,7 +835,7 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
             } else if (!command.random) {
                 readError = ConvertStream(in, converter, output);
             }
-            invalidWords = converter.HadInvalidWords();
+            refused = converter.HadRefusedText();
         }
         output.Finish();  // what was read before a read error is written first
     } catch (const WriteFailed &failure) {
@@ -840,8 +848,8 @@ int RunZahlwort(int argc, char **argv, std::FILE *in, std::FILE *out, std::FILE 
         std::fprintf(err, "zahlwort: Lesefehler: %s\n", Reason(readError, "Eingabe").c_str());
         status = ExitIoError;
     }
-    if (invalidWords) {
-        status = ExitInvalidWords;
+    if (refused) {
+        status = ExitRefusedText;
     }
     return status;
 }

@@ -63,6 +63,55 @@ BELVRANO_FUZZ_HARNESS inline bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
+// True when text is one clean line: well-formed UTF-8 without any control character (C0, DEL, C1),
+// so also without a line break.
+BELVRANO_FUZZ_HARNESS inline bool IsOneLine(std::string_view text) {
+    if (!IsUtf8(text)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b == 0x7F ||
+            (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The decimal digits of text, in their order.
+BELVRANO_FUZZ_HARNESS inline std::string DigitsOf(std::string_view text) {
+    std::string digits;
+    digits.reserve(text.size());
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+// Digits without their leading zeros ("0" for zeros only).
+BELVRANO_FUZZ_HARNESS inline std::string WithoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+// The text with every "ß" written "ss", written here apart from the engine's own.
+BELVRANO_FUZZ_HARNESS inline std::string WithSs(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 1 < text.size() && text[i] == '\xC3' && text[i + 1] == '\x9F') {
+            out += "ss";
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // True when bytes are well-formed UTF-8 that may stop inside its last character, as an output cut off when full does.
 BELVRANO_FUZZ_HARNESS inline bool IsUtf8Prefix(std::string_view bytes) {
     for (std::size_t cut = 0; cut <= 3 && cut <= bytes.size(); ++cut) {

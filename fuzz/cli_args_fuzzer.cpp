@@ -80,13 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::Require(run.err.empty(), "success says nothing on standard error");
         break;
     case 1:
-        // A write error, named on standard error, or a text that --zahl cannot read, told in the output.
+        // A write error, named on standard error, or a text that --zahl cannot read or --betrag refuses,
+        // told in the output.
         if (run.out.size() == kOutputRoom) {
             fuzz::Require(run.err.rfind("zahlwort: ", 0) == 0 && EndsWith(run.err, "\n"), "a write error is named");
         } else {
-            fuzz::Require(run.out.find("ungültige Zahl in Worten: ") != std::string::npos,
-                          "status 1 only for a full output or a text not read back");
-            fuzz::Require(run.err.empty(), "a text not read back is told in the output only");
+            fuzz::Require(run.out.find("ungültige Zahl in Worten: ") != std::string::npos ||
+                              run.out.find("ungültiger Betrag: ") != std::string::npos ||
+                              run.out.find("zu großer Betrag") != std::string::npos ||
+                              run.out.find("zu grosser Betrag") != std::string::npos,
+                          "status 1 only for a full output or a text not read back or no amount");
+            fuzz::Require(run.err.empty(), "a text not read back or no amount is told in the output only");
         }
         break;
     case 2:

@@ -1,14 +1,16 @@
-// How the wording differs from the original design, and why:
-// - A group above the units that ends in 01 reads "ein" before "tausend" and
-//   "eine" before the larger names (einhunderteintausend, zweihunderteine
-//   Millionen), as German is spoken; the original kept "eins" there.
-// - 10^24 is "Quadrillion"; the original tables spelled it "Qaudrillion".
-// - Zeros only (00, 0,00) read "null"; the original gave an empty line, which
-//   looks lost in a printout or a pasted text.
-// - The whole text is converted, however long; the original took only its first
-//   255 characters, so a long text with few digits lost some of them.
+// The choices in the wording, and why:
+// - A group above the units that ends in 01 reads "ein" before every scale name
+//   but where the group is 1 itself: einhunderteintausend, einhundertein
+//   Millionen, but eine Million (detail::OneBeforeScale has the rule).
+// - The scale names are the dictionary's: Quadrillion (10^24), Sextillion
+//   (10^36), Sextilliarde (10^39).
+// - Zeros only (00, 0,00) read "null", not an empty line, which looks lost in
+//   a printout or a pasted text.
+// - The whole text is converted, however long: a long text with few digits
+//   keeps every one of them.
 #include "number/number_words.h"
 
+#include "number/mode_words.h"
 #include "number/scale_names.h"
 
 #include <algorithm>
@@ -46,8 +48,8 @@ constexpr std::array<std::string_view, 20> ScaleSingular = {
     " Quadrilliarde ",
     " Quintillion ",
     " Quintilliarde ",
-    " Hexillion ",
-    " Hexilliarde ",
+    " Sextillion ",
+    " Sextilliarde ",
     " Septillion ",
     " Septilliarde ",
     " Oktillion ",
@@ -69,8 +71,8 @@ constexpr std::array<std::string_view, 20> ScalePlural = {
     " Quadrilliarden ",
     " Quintillionen ",
     " Quintilliarden ",
-    " Hexillionen ",
-    " Hexilliarden ",
+    " Sextillionen ",
+    " Sextilliarden ",
     " Septillionen ",
     " Septilliarden ",
     " Oktillionen ",
@@ -154,18 +156,20 @@ constexpr std::array<Slot, 1000> MakeGroupWords() {
 constexpr std::array<Slot, 1000> GroupWords = MakeGroupWords();
 
 // The forms before a scale name of the ten values that end in 01 (1, 101 … 901),
-// by hundreds: the plain words with their "eins" made "ein" or "eine".
-constexpr std::array<Slot, 10> MakeOneForms(std::string_view one) {
-    std::array<Slot, 10> table;
-    for (int h = 0; h < 10; ++h) {
-        const std::string_view plain = GroupWords[100 * h + 1].view();
-        table[h].Append(plain.substr(0, plain.size() - std::string_view("eins").size()));
-        table[h].Append(one);
+// by whether the name is larger than "tausend" and by hundreds: the plain words
+// with their "eins" made what detail::OneBeforeScale says.
+constexpr std::array<std::array<Slot, 10>, 2> MakeOneForms() {
+    std::array<std::array<Slot, 10>, 2> table;
+    for (int larger = 0; larger < 2; ++larger) {
+        for (int h = 0; h < 10; ++h) {
+            const std::string_view plain = GroupWords[100 * h + 1].view();
+            table[larger][h].Append(plain.substr(0, plain.size() - std::string_view("eins").size()));
+            table[larger][h].Append(detail::OneBeforeScale(100 * h + 1, larger + 1));
+        }
     }
     return table;
 }
-constexpr std::array<Slot, 10> BeforeTausend = MakeOneForms("ein");
-constexpr std::array<Slot, 10> BeforeLargerNames = MakeOneForms("eine");
+constexpr std::array<std::array<Slot, 10>, 2> OneForms = MakeOneForms();
 
 constexpr std::array<Slot, 20> SingularSlots = SlotsOf(ScaleSingular);
 constexpr std::array<Slot, 20> PluralSlots = SlotsOf(ScalePlural);
@@ -231,13 +235,13 @@ private:
 static_assert(MaxWordingBytes >= 4 * (2 * MaxLineLength + 1) + sizeof(Slot));
 
 // The words of a group above the units, as they stand before its scale name:
-// a group whose last two digits are 01 ends with "ein" before "tausend" and
-// "eine" before the larger names; any other keeps its words.
+// a group whose last two digits are 01 ends as detail::OneBeforeScale says;
+// any other keeps its words.
 std::string_view BeforeScaleName(std::string_view words, const char *digits, int index) {
     if (digits[1] != '0' || digits[2] != '1') {
         return words;
     }
-    return (index == 1 ? BeforeTausend : BeforeLargerNames)[digits[0] - '0'].view();
+    return OneForms[index > 1][digits[0] - '0'].view();
 }
 
 // The scale name that follows a group of value at index, "" for a group of 0.
@@ -408,8 +412,12 @@ constexpr std::array<Slot, 100> MakeBelowHundredSlots() {
 }
 constexpr std::array<Slot, 100> BelowHundredSlots = MakeBelowHundredSlots();
 
-// "ein" before "tausend", "eine" before the larger names, for a group ending in 01.
-constexpr std::array<Slot, 2> OneBeforeScaleName = {MakeSlot("ein"), MakeSlot("eine")};
+// What a group ending in 01 ends with before its scale name, by whether the
+// name is larger than "tausend" and whether the group is 1 itself.
+constexpr std::array<std::array<Slot, 2>, 2> OneBeforeScaleName = {{
+    {MakeSlot(detail::OneBeforeScale(101, 1)), MakeSlot(detail::OneBeforeScale(1, 1))},
+    {MakeSlot(detail::OneBeforeScale(101, 2)), MakeSlot(detail::OneBeforeScale(1, 2))},
+}};
 
 // By the group's value (0, 1, more) and its index: its scale name, "" for a group of 0.
 constexpr std::array<std::array<ShortSlot, ShortGroups>, 3> MakeShortScaleNames() {
@@ -463,7 +471,7 @@ char *WordShortNumber(const char *digits, std::size_t count, char *out) {
             p += words->size;
             break;
         }
-        words = rest == 1 ? &OneBeforeScaleName[index > 1] : words;
+        words = rest == 1 ? &OneBeforeScaleName[index > 1][hundreds == 0] : words;
         std::memcpy(p, words, sizeof(Slot));
         p += words->size;
         // A group of 0 has no words and no scale name.
@@ -517,6 +525,10 @@ char *DigitsToWords(WordingState &state, std::string_view digits, char *out) {
 }
 
 namespace detail {
+
+std::string_view BeforeScale(int16_t value, int index) {
+    return value % 100 == 1 ? OneForms[index > 1][value / 100].view() : GroupWords[value].view();
+}
 
 std::string_view ScaleWord(int index, bool plural) {
     std::string_view name = (plural ? ScalePlural : ScaleSingular)[index];

@@ -31,14 +31,14 @@ std::string WithEnding(std::string word, int lastTwo) {
     return word;
 }
 
-// A scale name with nothing after it, joined to its multiplier in lower case:
-// "einmillionste", "zweimilliardste".
-std::string ScaleOrdinal(int16_t value, int index) {
-    std::string name(detail::ScaleWord(index, false));
-    name[0] = static_cast<char>(name[0] - 'A' + 'a');
+// A scale name with nothing after it: the multiplier with its "ein" (the "e"
+// of "eine" dropped), the name in the singular and lower case without its
+// final "e", and "ste": "einmillionste", "zweimillionste", "einmilliardste".
+std::string RoundOrdinal(int16_t value, int index) {
+    std::string name = detail::LowerCaseScale(detail::ScaleWord(index, false));
     if (name.back() == 'e')
         name.pop_back();
-    return detail::BeforeScale(value, 1) + name + "ste";
+    return std::string(detail::BeforeScale(value, 1)) + name + "ste";
 }
 
 }  // namespace
@@ -53,13 +53,14 @@ std::string OrdinalToWords(std::string_view text, Spelling spelling) {
     int lowest = 0;
     while (groups.value[lowest] == 0)
         ++lowest;
+    // The parts above the last one as the cardinal writes them, joined; then the last part with the ending.
     std::string words;
     if (lowest <= 1) {
-        detail::AppendDictionary(words, groups, 2);
-        detail::AppendWord(words, WithEnding(detail::BelowMillion(groups), groups.value[0] % 100));
+        detail::AppendDictionary(words, groups, 2, detail::FinalOne::Eins, detail::Joined::AsOneWord);
+        words += WithEnding(detail::BelowMillion(groups), groups.value[0] % 100);
     } else {
-        detail::AppendDictionary(words, groups, lowest + 1);
-        detail::AppendWord(words, ScaleOrdinal(groups.value[lowest], lowest));
+        detail::AppendDictionary(words, groups, lowest + 1, detail::FinalOne::Eins, detail::Joined::AsOneWord);
+        words += RoundOrdinal(groups.value[lowest], lowest);
     }
     return Spelled(words, spelling);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Ordinals in the dictionary layout, inflected as after "der/die/das":
-// 1 "erste", 101 "einhunderterste", 1000000 "einmillionste", 1000001 "eine Million erste".
+// Ordinals in the dictionary's spelling, inflected as after "der/die/das", as
+// one word: the cardinal's words joined, the scale names in lower case, the
+// ending on the last part: 1 "erste", 101 "einhunderterste", 1000000
+// "einmillionste", 1000001 "einemillionerste", 2000024 "zweimillionenvierundzwanzigste".
 
 #include <string>
 #include <string_view>

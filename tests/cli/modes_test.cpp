@@ -25,6 +25,7 @@ struct ModeCase {
     std::vector<std::string> args;
     std::string input;
     std::string out;
+    int status = 0;
 };
 
 class ModesTest : public testing::TestWithParam<ModeCase> {};
@@ -33,7 +34,7 @@ TEST_P(ModesTest, PrintsOneLinePerText) {
     const Result run = Zahlwort(GetParam().args, GetParam().input);
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,21 +43,46 @@ INSTANTIATE_TEST_SUITE_P(
         {{"--rechtschreibung", "12003123011", "1000"},
          "",
          "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf\neintausend\n"},
+        // A text that is no amount is refused with its reason, and the status is 1 after all lines.
         {{"--betrag"},
-         "1.234,56\r\n0,99\n-5\n",
-         "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\nnull Euro und neunundneunzig "
-         "Cent\nungültiger Betrag\n"},
+         "1.234,56\r\n-5\n0,99\n",
+         "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\n"
+         "ungültiger Betrag: Minuszeichen „-“: ein Betrag ist nie negativ\nnull Euro und neunundneunzig Cent\n",
+         1},
+        {{"--betrag", "Rechnung Nr. 4711: 99,90 €", "99 Euro 50", "1e3"},
+         "",
+         "ungültiger Betrag: unbekanntes Wort „Rechnung“\nungültiger Betrag: zweite Zahl „50“\n"
+         "ungültiger Betrag: unbekanntes Wort „e“\n",
+         1},
+        {{"--betrag", std::string(61, '1')}, "", "zu großer Betrag\n", 1},
+        {{"--betrag", "--schweiz", std::string(61, '1')}, "", "zu grosser Betrag\n", 1},
+        // The currency of the text, unless --waehrung says otherwise; --schweiz alone chooses none.
+        {{"--betrag", "CHF 12.50", "12,50 €"}, "", "zwölf Franken und fünfzig Rappen\nzwölf Euro und fünfzig Cent\n"},
+        {{"--betrag", "--schweiz", "12.50"}, "", "zwölf Euro und fünfzig Cent\n"},
+        {{"--betrag", "--waehrung=EUR", "CHF 12.50"},
+         "",
+         "ungültiger Betrag: Währung „CHF“ passt nicht zur gewählten Währung Euro\n",
+         1},
+        // The other modes keep status 0 for a text they cannot word.
+        {{"--rechtschreibung", std::string(61, '1'), "x"}, "", "zu große Zahl\nungültige Zahl\n"},
+        {{"--ordnungszahl", std::string(61, '1')}, "", "zu große Zahl\n"},
         {{"--betrag", "--waehrung=CHF", "1'000'000.00", "0,05"},
          "",
          "eine Million Franken\nnull Franken und fünf Rappen\n"},
         {{"--betrag", "--waehrung", "EUR", "1,01"}, "", "ein Euro und ein Cent\n"},
         {{"--schweiz", "--betrag", "--waehrung=CHF", "30.30"}, "", "dreissig Franken und dreissig Rappen\n"},
-        {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neine Million erste\nnullte\n"},
+        {{"--ordnungszahl", "1", "1000000", "1000001", "0"}, "", "erste\neinmillionste\neinemillionerste\nnullte\n"},
         {{"--schweiz", "30", "1000"}, "", "dreissig\neintausend \n"},
         {{"--schweiz", "--ordnungszahl", "30"}, "", "dreissigste\n"},
         {{"--zahl"},
          "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf\nHundertundeins\n",
          "12003123011\n101\n"},
+        // A reason is one line, whatever the text holds.
+        {{"--zahl", "hund\ns", "fünf\u200B"},
+         "",
+         "ungültige Zahl in Worten: unbekanntes Wort „hund\\u000As“\n"
+         "ungültige Zahl in Worten: unbekanntes Wort „fünf\\u200B“\n",
+         1},
         {{"--echo", "--betrag", "12,-"}, "", "12,-\nzwölf Euro\n"},
         {{"--bet", "--waeh=CHF", "--schw", "1,01"}, "", "ein Franken und ein Rappen\n"},
     }));
@@ -85,8 +111,15 @@ TEST(Modes, ZahlNamesEachFaultAndEndsWithStatus1AfterAllLines) {
 TEST(Modes, ALineLongerThanAMegabyteIsReadWhole) {
     const std::string blanks(3u << 20, ' ');
     EXPECT_EQ(Zahlwort({"--zahl"}, "zwei" + blanks + "Millionen" + blanks + "eins\n").out, "2000001\n");
-    EXPECT_EQ(Zahlwort({"--betrag"}, "1" + blanks + "234," + blanks + "5\n").out,
+    EXPECT_EQ(Zahlwort({"--betrag"}, blanks + "1 234,5" + blanks + "€\n").out,
               "eintausendzweihundertvierunddreißig Euro und fünfzig Cent\n");
+    // Many blanks between digits part two numbers, as two do, and never group them.
+    const Result apart = Zahlwort({"--betrag"}, "1" + blanks + "234\n");
+    EXPECT_EQ(apart.out, "ungültiger Betrag: zweite Zahl „234“\n");
+    EXPECT_EQ(apart.status, 1);
+    const Result longAmount = Zahlwort({"--betrag"}, std::string(3u << 20, '1') + "\n");
+    EXPECT_EQ(longAmount.out, "ungültiger Betrag: zu langer Text\n");
+    EXPECT_EQ(longAmount.status, 1);
     EXPECT_EQ(Zahlwort({"--ordnungszahl"}, "1" + blanks + "000\n").out, "eintausendste\n");
     const Result tooLong = Zahlwort({"--zahl"}, std::string(3u << 20, 'x') + "\n");
     EXPECT_EQ(tooLong.out, "ungültige Zahl in Worten: zu langer Text\n");

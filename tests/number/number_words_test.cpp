@@ -133,12 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
         {"quadrillion", "1" + std::string(24, '0'), {"eine Quadrillion "}},
         {"quadrillions", "2" + std::string(24, '0'), {"zwei Quadrillionen "}},
         {"hundred_one_thousand", "101000", {"einhunderteintausend "}},
-        {"two_hundred_one_millions", "201000000", {"zweihunderteine Millionen "}},
-        {"hundred_one_each", "101101101", {"einhunderteine Millionen einhunderteintausend einhunderteins"}},
-        {"nine_hundred_one_milliards", "901000000000", {"neunhunderteine Milliarden "}},
+        // A group ending in 01 reads "ein" before a plural scale name (hundertein Gründe: Duden;
+        // leo.org, Dr. Bopp), "eine" only as the group 1 before a singular one, "ein" before "tausend".
+        {"two_hundred_one_millions", "201000000", {"zweihundertein Millionen "}},
+        {"hundred_one_each", "101101101", {"einhundertein Millionen einhunderteintausend einhunderteins"}},
+        {"nine_hundred_one_milliards", "901000000000", {"neunhundertein Milliarden "}},
+        {"one_milliard_one_million", "1001000000", {"eine Milliarde eine Million "}},
+        {"hundred_one_trillions", "101" + std::string(18, '0'), {"einhundertein Trillionen "}},
+        {"one_trillion_one_million",
+         "1" + std::string(11, '0') + "1" + std::string(6, '0'),
+         {"eine Trillion eine Million "}},
         {"units_keep_eins", "101", {"einhunderteins"}},
+        // 10^36 and 10^39 as Wikipedia's "Zahlennamen" name them.
+        {"sextillion", "1" + std::string(36, '0'), {"eine Sextillion "}},
+        {"sextillions", "201" + std::string(36, '0'), {"zweihundertein Sextillionen "}},
+        {"sextilliards", "2" + std::string(39, '0'), {"zwei Sextilliarden "}},
         // The whole text counts, however long: 40 digits behind 300 marks.
-        {"long_text", std::string(300, '.') + "1" + std::string(39, '0'), {"eine Hexilliarde "}},
+        {"long_text", std::string(300, '.') + "1" + std::string(39, '0'), {"eine Sextilliarde "}},
         {"long_text_too_many",
          [] {
              std::string s;
@@ -152,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberToWords, SixtyOnesBreakIntoThreeLines) {
     const Lines lines = Convert(Ones60);
-    EXPECT_EQ(Lengths(lines), (std::vector<int>{243, 247, 21}));
+    EXPECT_EQ(Lengths(lines), (std::vector<int>{245, 247, 21}));
     EXPECT_TRUE(lines[0].ends_with("Quintilliarden ")) << lines[0];
     EXPECT_EQ(lines[2], "tausend einhundertelf");
 }
 
 TEST(NumberToWords, SixtyNinesKeepALineOfExactly254Characters) {
-    EXPECT_EQ(Lengths(Convert(std::string(60, '9'))), (std::vector<int>{233, 239, 254, 25}));
+    EXPECT_EQ(Lengths(Convert(std::string(60, '9'))), (std::vector<int>{233, 241, 254, 25}));
 }
 
 TEST(NumberToWords, SixtySevensStartTheSecondLineWithAScaleName) {

@@ -14,10 +14,13 @@
 
 namespace peers {
 
-// ICU's %spellout-numbering for German, its soft hyphens removed.
+// ICU's German spell-out (%spellout-numbering, or the rule set named), its soft hyphens removed.
 class Icu {
 public:
-    Icu() : format_(icu::URBNF_SPELLOUT, icu::Locale("de"), status_) {}
+    explicit Icu(const char *ruleSet = nullptr) : format_(icu::URBNF_SPELLOUT, icu::Locale("de"), status_) {
+        if (ruleSet != nullptr && U_SUCCESS(status_))
+            format_.setDefaultRuleSet(icu::UnicodeString(ruleSet), status_);
+    }
 
     bool Ready() const { return U_SUCCESS(status_); }
 

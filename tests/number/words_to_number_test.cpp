@@ -9,6 +9,7 @@
 #include "number/number_words.h"
 #include "number/swiss.h"
 #include "sample_numbers.h"
+#include "tests/common/window_lines.h"
 
 namespace {
 
@@ -38,8 +39,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WordsToNumberTest,
                              {"eintausend ", "1000"},
                              {"eintausend eins", "1001"},
                              {"eine Million ", "1000000"},
-                             {"zweihunderteins Millionen ", "201000000"},  // the "eins" of the original window
-                             {"einhunderteine Millionen einhunderteintausendeinhunderteins", "101101101"},
+                             // the x01 forms as this program writes them, and as it wrote them before
+                             {"zweihundertein Millionen ", "201000000"},
+                             {"zweihunderteine Millionen ", "201000000"},
+                             {"zweihunderteins Millionen ", "201000000"},
+                             {"einhundertein Millionen einhunderteintausendeinhunderteins", "101101101"},
+                             {"einhunderteinstausend", "101000"},
+                             // the dictionary's scale names, and the older ones
+                             {"zwei Sextillionen", "2" + std::string(36, '0')},
+                             {"eine Sextilliarde", "1" + std::string(39, '0')},
+                             {"zwei Hexillionen", "2" + std::string(36, '0')},
+                             {"eine Hexilliarde", "1" + std::string(39, '0')},
+                             {"drei Hexilliarden", "3" + std::string(39, '0')},
+                             {"eine Qaudrillion", "1" + std::string(24, '0')},
+                             {"zwei Qaudrillionen", "2" + std::string(24, '0')},
                              {"null", "0"},
                              {"NULL", "0"},
                              {"dreissig", "30"},
@@ -66,9 +79,35 @@ INSTANTIATE_TEST_SUITE_P(ByHand, WordsToNumberTest,
                              {"tausendundeine", "1001"},
                              {"tausend und zweihundert", "1200"},
                              {"ein-hundert-zwei-und-zwanzig", "122"},
-                             {"ein\u00ADhun\u00ADdert", "!unbekanntes Wort „hun“"},
-                             {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwan\u00ADzig", "!unbekanntes Wort „zwan“"},
-                             {"ein\u00ADhundert\u00ADzwei\u00ADund\u00ADzwanzig", "122"},
+                             // soft hyphens anywhere, as a hyphenated text has them at its syllables
+                             {"ein\u00ADhun\u00ADdert", "100"},
+                             {"zwei\u00ADhun\u00ADdert\u00ADdrei\u00ADund\u00ADvier\u00ADzig", "243"},
+                             {"\u00ADzwan\u00ADzig\u00AD", "20"},
+                             // NFC: a decomposed umlaut is the umlaut; the Kelvin sign is a K
+                             {"fu\u0308nf", "5"},
+                             {"ZWO\u0308LF", "12"},
+                             {"eine O\u212Atillion", "1" + std::string(48, '0')},
+                             // "ae", "oe", "ue", "ss" where a keyboard has no umlauts or ß (Duden)
+                             {"fuenf", "5"},
+                             {"zwoelf", "12"},
+                             {"dreissig", "30"},
+                             {"FUENFUNDNEUNZIG", "95"},
+                             // "zwo", as two is said apart from three (Duden, "zwei")
+                             {"zwo", "2"},
+                             {"zwoundzwanzig", "22"},
+                             {"zwohundertzwo", "202"},
+                             // hundreds from eleven to ninety-nine, as years are spoken (Duden-Grammatik;
+                             // leo.org, Dr. Bopp: elfhundert, neunzehnhundertneunundneunzig)
+                             {"elfhundert", "1100"},
+                             {"neunzehnhundertfünfundsechzig", "1965"},
+                             {"neunzehnhundertundfünf", "1905"},
+                             {"zweiundzwanzighundert", "2200"},
+                             {"neunundneunzighundertneunundneunzig", "9999"},
+                             {"eine Million elfhundert", "1001100"},
+                             // "und" after a scale name (leo.org, Dr. Bopp: eine Million [und] eins)
+                             {"eine Million und eins", "1000001"},
+                             {"zwei Millionen und tausend", "2001000"},
+                             {"zwei Milliarden und drei Millionen", "2003000000"},
                              {"  zwei   Millionen  ", "2000000"},
                              {"zwei\tMillionen", "2000000"},
                              {"eine Million eins", "1000001"},
@@ -106,12 +145,28 @@ INSTANTIATE_TEST_SUITE_P(Faults, WordsToNumberTest,
                              {"hundert hundert", "!„hundert“ darf nicht auf „hundert“ folgen"},
                              {"zwei drei", "!„drei“ darf nicht auf „zwei“ folgen"},
                              {"zehnhundert", "!„hundert“ darf nicht auf „zehn“ folgen"},
-                             {"elftausendelfhundert", "!„hundert“ darf nicht auf „elf“ folgen"},
+                             {"elftausendelfhundert", "!„elfhundert“ darf nicht auf „tausend“ folgen"},
+                             {"elfhunderttausend", "!„tausend“ darf nicht auf „elfhundert“ folgen"},
+                             {"zwölfhundert Millionen", "!„Millionen“ darf nicht auf „zwölfhundert“ folgen"},
+                             {"hundertelfhundert", "!„hundert“ darf nicht auf „elf“ folgen"},
+                             {"eine Million und", "!„und“ darf nicht am Ende stehen"},
+                             {"eine Million und Milliarde", "!„Milliarde“ darf nicht auf „und“ folgen"},
                              {"Millionen zwei", "!„Millionen“ braucht eine Zahl davor"},
+                             // a reason shows what is no number word, on one line, in at most 40 characters
+                             {"fünf\u200B", "!unbekanntes Wort „fünf\\u200B“"},
+                             {"hund\ns", "!unbekanntes Wort „hund\\u000As“"},
+                             {"zwei\rdrei", "!unbekanntes Wort „zwei\\u000Ddrei“"},
+                             {"zwеi", "!unbekanntes Wort „zw\\u0435i“"},  // a Cyrillic e
+                             {"Café", "!unbekanntes Wort „Caf\\u00E9“"},
+                             {"\xFFzwei", "!unbekanntes Wort „\\xFFzwei“"},
+                             {"f\xC3<nf", "!unbekanntes Wort „f\\xC3<nf“"},  // no "ü", though ü is C3 BC
+                             {"\U0001F600", "!unbekanntes Wort „\\U0001F600“"},
+                             {std::string(50, 'x'), "!unbekanntes Wort „" + std::string(40, 'x') + "…“"},
                          }));
 
 // Hand-written words of a number: random case, "ein"/"eins"/"eine" for one,
-// "hundert" and "tausend" alone, "und" after them, separators between parts.
+// "zwei"/"zwo" for two, "hundert" and "tausend" alone, "und" after them and
+// after the larger names, separators between parts, "ss" or "ae", "oe", "ue".
 class HandWriter {
 public:
     explicit HandWriter(samples::Numbers &random) : random_(random) {}
@@ -132,7 +187,7 @@ public:
                 if (index >= 1)
                     Add(text, Scale(index, value != 1));
             }
-            if (index == 1 && std::stoi(filled.substr(3 * g + 3)) != 0 && random_.Draw(4) == 0)
+            if (index >= 1 && filled.find_first_not_of('0', 3 * g + 3) != std::string::npos && random_.Draw(4) == 0)
                 Add(text, "und");
         }
         return text;
@@ -150,7 +205,7 @@ private:
         if (h == 1 && random_.Draw(2) == 0) {
             Add(text, "hundert");
         } else if (h != 0) {
-            Add(text, h == 1 ? One() : units[h]);
+            Add(text, h == 1 ? One() : h == 2 ? Two() : units[h]);
             Add(text, "hundert");
         }
         if (h != 0 && r != 0 && random_.Draw(4) == 0)
@@ -158,11 +213,11 @@ private:
         if (r == 0)
             return;
         if (r < 20) {
-            Add(text, r == 1 ? One() : units[r]);
+            Add(text, r == 1 ? One() : r == 2 ? Two() : units[r]);
             return;
         }
         if (r % 10 != 0) {
-            Add(text, r % 10 == 1 ? One() : units[r % 10]);
+            Add(text, r % 10 == 1 ? One() : r % 10 == 2 ? Two() : units[r % 10]);
             Add(text, "und");
         }
         Add(text, tens[r / 10]);
@@ -171,7 +226,7 @@ private:
     std::string Scale(int index, bool plural) {
         static const char *const names[] = {
             "",           "tausend",      "Million",       "Milliarde",   "Billion",       "Billiarde",  "Trillion",
-            "Trilliarde", "Quadrillion",  "Quadrilliarde", "Quintillion", "Quintilliarde", "Hexillion",  "Hexilliarde",
+            "Trilliarde", "Quadrillion",  "Quadrilliarde", "Quintillion", "Quintilliarde", "Sextillion", "Sextilliarde",
             "Septillion", "Septilliarde", "Oktillion",     "Oktilliarde", "Nonillion",     "Nonilliarde"};
         std::string name = names[index];
         if (index >= 2 && plural)
@@ -180,12 +235,13 @@ private:
     }
 
     const char *One() { return std::array{"ein", "eins", "eine"}[random_.Draw(3)]; }
+    const char *Two() { return std::array{"zwei", "zwo"}[random_.Draw(2)]; }
 
     // Appends a part after a random separator, in a random case.
     void Add(std::string &text, std::string part) {
         if (!text.empty())
             text += std::array{"", "", " ", "-", "\u00AD", "  "}[random_.Draw(6)];
-        const uint64_t style = random_.Draw(4);
+        const uint64_t style = random_.Draw(5);
         for (char &c : part) {
             if (style == 1 && c >= 'a' && c <= 'z')
                 c = static_cast<char>(c - 'a' + 'A');
@@ -194,27 +250,17 @@ private:
             part[0] = static_cast<char>(part[0] - 'a' + 'A');
         if (style == 3)
             part = number::SwissSpelling(part);
+        if (style == 4) {
+            for (const auto &[umlaut, plain] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}}) {
+                for (std::size_t at; (at = part.find(umlaut)) != std::string::npos;)
+                    part.replace(at, std::string_view(umlaut).size(), plain);
+            }
+        }
         text += part;
     }
 
     samples::Numbers &random_;
 };
-
-std::string WindowFormat(const std::string &digits, number::Spelling spelling) {
-    std::string text;
-    const auto add = [&](std::string_view line) {
-        if (!text.empty())
-            text += ' ';
-        text += line;
-    };
-    if (spelling == number::Spelling::Swiss) {
-        number::SwissNumberToWords(digits, add);
-    } else {
-        number::WordingState state;
-        number::NumberToWords(state, digits, add);
-    }
-    return text;
-}
 
 // Every layout of every number of 1 to 60 digits reads back to the number.
 TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
@@ -224,8 +270,10 @@ TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
         for (int i = 0; i < 300; ++i) {
             const std::string n = numbers.Next(digits);
             for (const std::string &words :
-                 {WindowFormat(n, number::Spelling::Standard), WindowFormat(n, number::Spelling::Swiss),
-                  number::DictionaryWords(n), number::DictionaryWords(n, number::Spelling::Swiss), hand.Write(n)}) {
+                 {layouts::WindowLines(n, number::Spelling::Standard),
+                  layouts::WindowLines(n, number::Spelling::Standard, " "),
+                  layouts::WindowLines(n, number::Spelling::Swiss), number::DictionaryWords(n),
+                  number::DictionaryWords(n, number::Spelling::Swiss), hand.Write(n)}) {
                 const number::WordsToNumberResult result = number::WordsToNumber(words);
                 ASSERT_TRUE(result.valid) << words << ": " << result.reason;
                 ASSERT_EQ(result.digits, n) << words;

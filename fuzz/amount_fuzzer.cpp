@@ -1,0 +1,260 @@
+// Amounts on arbitrary bytes, against the grammar of an amount written here a
+// second time, as a plain matcher that tries every way to cut the text:
+//   text     := blanks [currency blanks] number [blanks currency] blanks
+//   number   := units [decimal]
+//   units    := digits | 1 to 3 digits (mark 3 digits)+, one kind of mark throughout
+//   decimal  := "," (1 or 2 digits | "-" | "–" | "--") | "." 1 or 2 digits
+// where a mark is "'", "’", a Unicode space separator, or "." for Euro when "."
+// is not the decimal mark. AmountToWords must accept exactly these texts, and
+// its words read back to their units and cents; more than 60 digits before the
+// decimal mark are too large; a refusal is one clean line with its reason.
+// The first byte chooses the currency given (none, EUR, CHF) and the spelling.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks.h"
+#include "number/amount.h"
+#include "number/words_to_number.h"
+
+namespace {
+
+using Text = std::u32string;
+
+BELVRANO_FUZZ_HARNESS bool Decode(std::string_view bytes, Text &text) {
+    if (!fuzz::IsUtf8(bytes)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
+        for (std::size_t k = 1; k < n; ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        }
+        text += c;
+        i += n;
+    }
+    return true;
+}
+
+// The Unicode space separators (general category Zs).
+BELVRANO_FUZZ_HARNESS bool IsZs(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+BELVRANO_FUZZ_HARNESS bool IsBlankAround(char32_t c) {
+    return IsZs(c) || c == U'\t';
+}
+
+BELVRANO_FUZZ_HARNESS bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+BELVRANO_FUZZ_HARNESS Text Trimmed(Text text) {
+    while (!text.empty() && IsBlankAround(text.front())) {
+        text.erase(0, 1);
+    }
+    while (!text.empty() && IsBlankAround(text.back())) {
+        text.pop_back();
+    }
+    return text;
+}
+
+struct Sign {
+    Text text;
+    number::Currency currency;
+};
+
+const std::vector<Sign> &Signs() {
+    static const std::vector<Sign> signs = {
+        {U"€", number::Currency::Euro},      {U"EUR", number::Currency::Euro},    {U"Euro", number::Currency::Euro},
+        {U"CHF", number::Currency::Franken}, {U"Fr.", number::Currency::Franken}, {U"SFr.", number::Currency::Franken},
+    };
+    return signs;
+}
+
+// The kind of a grouping mark, 0 for none: "'" and "’" are one kind, all space separators another.
+BELVRANO_FUZZ_HARNESS int MarkKind(char32_t c, number::Currency currency) {
+    if (c == U'\'' || c == U'’') {
+        return 1;
+    }
+    if (IsZs(c)) {
+        return 2;
+    }
+    if (c == U'.' && currency == number::Currency::Euro) {
+        return 3;
+    }
+    return 0;
+}
+
+// The digits of units if they match the units' rule; kind is the grouping mark's kind (0: not grouped).
+BELVRANO_FUZZ_HARNESS std::optional<std::string> Units(const Text &units, number::Currency currency, int &kind) {
+    std::string digits;
+    kind = 0;
+    std::size_t group = 0;
+    bool first = true;
+    for (const char32_t c : units) {
+        if (IsDigit(c)) {
+            digits += static_cast<char>(c);
+            ++group;
+            continue;
+        }
+        const int mark = MarkKind(c, currency);
+        if (mark == 0 || (kind != 0 && mark != kind) || group == 0 || group > 3 || (!first && group != 3)) {
+            return std::nullopt;
+        }
+        kind = mark;
+        first = false;
+        group = 0;
+    }
+    if (digits.empty() || group == 0 || (kind != 0 && group != 3)) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+struct Expected {
+    enum {
+        Refused,
+        TooLarge,
+        Valid
+    } kind = Refused;
+    std::string units, cents;
+    number::Currency currency = number::Currency::Euro;
+};
+
+// The number's units and cents under currency, trying each place of a decimal mark.
+BELVRANO_FUZZ_HARNESS bool Number(const Text &number, number::Currency currency, Expected &out) {
+    struct Split {
+        std::size_t at;  // the decimal mark; npos: none
+        std::size_t centsLength;
+    };
+    std::vector<Split> splits{{Text::npos, 0}};
+    for (const Text none : {U",-", U",–", U",--"}) {
+        if (number.size() > none.size() && number.compare(number.size() - none.size(), none.size(), none) == 0) {
+            splits.push_back({number.size() - none.size(), 0});
+        }
+    }
+    for (std::size_t cents = 1; cents <= 2; ++cents) {
+        if (number.size() <= cents + 1) {
+            continue;
+        }
+        const std::size_t at = number.size() - cents - 1;
+        bool digits = true;
+        for (std::size_t i = at + 1; i < number.size(); ++i) {
+            digits = digits && IsDigit(number[i]);
+        }
+        if (digits && (number[at] == U',' || number[at] == U'.')) {
+            splits.push_back({at, cents});
+        }
+    }
+    bool found = false;
+    for (const Split &split : splits) {
+        int kind = 0;
+        const std::optional<std::string> units =
+            Units(split.at == Text::npos ? number : number.substr(0, split.at), currency, kind);
+        if (!units || (split.at != Text::npos && number[split.at] == U'.' && kind == 3)) {
+            continue;
+        }
+        fuzz::Require(!found, "the grammar reads a text in one way only");
+        found = true;
+        out.units = *units;
+        out.cents.clear();
+        for (std::size_t i = split.at + 1; split.at != Text::npos && i < number.size() && split.centsLength > 0; ++i) {
+            out.cents += static_cast<char>(number[i]);
+        }
+    }
+    return found;
+}
+
+BELVRANO_FUZZ_HARNESS Expected Expect(std::string_view bytes, std::optional<number::Currency> given) {
+    Expected expected;
+    Text text;
+    if (!Decode(bytes, text)) {
+        return expected;
+    }
+    text = Trimmed(text);
+    std::vector<std::pair<std::optional<Sign>, Text>> cuts{{std::nullopt, text}};
+    for (const Sign &sign : Signs()) {
+        if (text.size() > sign.text.size() && text.compare(0, sign.text.size(), sign.text) == 0) {
+            cuts.push_back({sign, Trimmed(text.substr(sign.text.size()))});
+        }
+        if (text.size() > sign.text.size() &&
+            text.compare(text.size() - sign.text.size(), sign.text.size(), sign.text) == 0) {
+            cuts.push_back({sign, Trimmed(text.substr(0, text.size() - sign.text.size()))});
+        }
+    }
+    for (const auto &[sign, number] : cuts) {
+        if (number.empty() || !IsDigit(number.front())) {
+            continue;
+        }
+        if (sign && given && sign->currency != *given) {
+            continue;
+        }
+        const number::Currency currency = given ? *given : sign ? sign->currency : number::Currency::Euro;
+        Expected candidate;
+        if (Number(number, currency, candidate)) {
+            fuzz::Require(expected.kind == Expected::Refused, "the grammar cuts a text in one way only");
+            candidate.currency = currency;
+            candidate.kind = candidate.units.size() > number::MaxDigits ? Expected::TooLarge : Expected::Valid;
+            expected = candidate;
+        }
+    }
+    return expected;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::optional<number::Currency> given = (data[0] & 3) == 1   ? std::optional(number::Currency::Euro)
+                                                  : (data[0] & 3) == 2 ? std::optional(number::Currency::Franken)
+                                                                       : std::nullopt;
+    const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
+    const number::AmountWords amount = number::WordAmount(text, given);
+    fuzz::Require(fuzz::IsOneLine(amount.line), "one clean line");
+    const Expected expected = Expect(text, given);
+    fuzz::Require(amount.valid == (expected.kind == Expected::Valid), "accepted exactly when the grammar reads it");
+    fuzz::Require((amount.line == "zu großer Betrag") == (expected.kind == Expected::TooLarge),
+                  "too large exactly with more than 60 digits");
+    if (!amount.valid) {
+        fuzz::Require(amount.line == "zu großer Betrag" || amount.line.rfind("ungültiger Betrag: ", 0) == 0,
+                      "a refusal says why");
+        return 0;
+    }
+    // The words: "<units> Euro" or "Franken", then " und <cents> Cent" or "Rappen" when there are cents.
+    const bool franken = expected.currency == number::Currency::Franken;
+    const std::string unitName = franken ? " Franken" : " Euro";
+    const std::size_t name = amount.line.find(unitName);
+    fuzz::Require(name != std::string::npos, "the currency's name");
+    const number::WordsToNumberResult units = number::WordsToNumber(amount.line.substr(0, name));
+    fuzz::Require(units.valid && units.digits == fuzz::WithoutLeadingZeros(expected.units), "the units read back");
+    const std::string rest = amount.line.substr(name + unitName.size());
+    const int cents = expected.cents.empty()       ? 0
+                      : expected.cents.size() == 1 ? 10 * (expected.cents[0] - '0')
+                                                   : std::stoi(expected.cents);
+    if (cents == 0) {
+        fuzz::Require(rest.empty(), "no cents, no words for them");
+    } else {
+        const std::string centName = franken ? " Rappen" : " Cent";
+        fuzz::Require(rest.rfind(" und ", 0) == 0 && rest.size() > 5 + centName.size() &&
+                          rest.compare(rest.size() - centName.size(), centName.size(), centName) == 0,
+                      "und … Cent");
+        const number::WordsToNumberResult back =
+            number::WordsToNumber(rest.substr(5, rest.size() - 5 - centName.size()));
+        fuzz::Require(back.valid && back.digits == std::to_string(cents), "the cents read back");
+    }
+    if ((data[0] & 4) != 0) {
+        fuzz::Require(number::AmountToWords(text, given, number::Spelling::Swiss) == fuzz::WithSs(amount.line),
+                      "Swiss spelling: the same with ss");
+    }
+    return 0;
+}

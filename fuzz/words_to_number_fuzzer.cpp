@@ -1,0 +1,70 @@
+// Words back to digits, both ways round, in a layout the first byte chooses
+// among all this program writes (the window's lines joined as they stand or by
+// blanks, the dictionary layout, each also in Swiss spelling). The rest after
+// the second byte as words: a text that WordsToNumber accepts gives at most 60
+// digits, and written out again it reads back to the same number; a text it
+// refuses gives a reason on one clean line, and its first bytes as a number of
+// as many digits as the second byte says, 1 to 60: its words read back to it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "checks.h"
+#include "number/dictionary.h"
+#include "number/words_to_number.h"
+#include "tests/common/window_lines.h"
+
+namespace {
+
+void RequireReadsBack(const std::string &words, const std::string &number, const char *what) {
+    const number::WordsToNumberResult back = number::WordsToNumber(words);
+    fuzz::Require(back.valid && back.digits == number, what);
+}
+
+// The layouts this program writes, by number: the window's lines joined as they stand or by a
+// blank, and the dictionary layout, each in the standard and the Swiss spelling.
+std::string Layout(const std::string &digits, unsigned layout) {
+    const number::Spelling spelling = layout % 2 == 0 ? number::Spelling::Standard : number::Spelling::Swiss;
+    switch (layout / 2 % 3) {
+    case 0:
+        return layouts::WindowLines(digits, spelling, "");
+    case 1:
+        return layouts::WindowLines(digits, spelling, " ");
+    default:
+        return number::DictionaryWords(digits, spelling);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    // The first byte chooses the layout, the second the count of digits; the rest is the text.
+    const unsigned layout = data[0];
+    const std::size_t count = 1 + data[1] % number::MaxDigits;
+    const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
+    const number::WordsToNumberResult result = number::WordsToNumber(text);
+    if (result.valid) {
+        fuzz::Require(result.reason.empty(), "no reason for a number");
+        fuzz::Require(!result.digits.empty() && result.digits.size() <= number::MaxDigits, "1 to 60 digits");
+        fuzz::Require(fuzz::DigitsOf(result.digits) == result.digits, "digits only");
+        fuzz::Require(fuzz::WithoutLeadingZeros(result.digits) == result.digits, "no leading zeros");
+        RequireReadsBack(Layout(result.digits, layout), result.digits, "written out again, read back");
+        return 0;
+    }
+    fuzz::Require(!result.reason.empty() && fuzz::IsOneLine(result.reason), "a reason on one clean line");
+
+    // A text that is no number in words: its bytes as a number, each byte a digit.
+    std::string digits;
+    for (std::size_t i = 0; i < text.size() && digits.size() < count; ++i) {
+        digits += static_cast<char>('0' + static_cast<unsigned char>(text[i]) % 10);
+    }
+    if (!digits.empty()) {
+        RequireReadsBack(Layout(digits, layout), fuzz::WithoutLeadingZeros(digits), "its words read back");
+    }
+    return 0;
+}
