@@ -1,0 +1,142 @@
+// window_probe WINDOW: measures how long a window's program does not answer.
+// It pings WINDOW the way a window manager does (_NET_WM_PING, which the
+// program answers from the thread that handles its window's events) one ping
+// at a time, the next 10 ms after the answer, until it gets SIGTERM or SIGINT.
+// It then prints
+//     longest N ms
+//     pings K
+// N being the longest time a ping waited for its answer, a ping still waiting
+// at the end included. A window that is gone ends the probe with status 1.
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool windowExists(xcb_connection_t *connection, xcb_window_t window) {
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    return reply != nullptr;
+}
+
+long long milliseconds(Clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_probe WINDOW\n");
+        return 2;
+    }
+    const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "window_probe: no X server\n");
+        return 2;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    if (!windowExists(connection, window)) {
+        std::fprintf(stderr, "window_probe: no window %s\n", argv[1]);
+        return 1;
+    }
+    const xcb_atom_t protocols = internAtom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t ping = internAtom(connection, "_NET_WM_PING");
+    // The answer goes to the root window, to whoever watches its structure.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, requestStop);
+
+    // Our pings carry their own numbers, apart from the window manager's times.
+    uint32_t serial = 0x7f000000;
+    bool waiting = false;
+    Clock::time_point sent{};
+    Clock::time_point nextPing = Clock::now();
+    Clock::duration longest{};
+    long pings = 0;
+    int status = 0;
+
+    while (!stopRequested) {
+        const Clock::time_point now = Clock::now();
+        if (!waiting && now >= nextPing) {
+            if (!windowExists(connection, window)) {
+                std::fprintf(stderr, "window_probe: window %s is gone\n", argv[1]);
+                status = 1;
+                break;
+            }
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = window;
+            event.type = protocols;
+            event.data.data32[0] = ping;
+            event.data.data32[1] = ++serial;
+            event.data.data32[2] = window;
+            xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+            xcb_flush(connection);
+            sent = Clock::now();
+            waiting = true;
+            ++pings;
+        }
+        pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+        const int timeout = waiting ? 10 : int(std::max<long long>(1, milliseconds(nextPing - Clock::now())));
+        if (poll(&fd, 1, timeout) < 0)
+            continue;  // a signal
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+                if (waiting && message->type == protocols && message->data.data32[0] == ping &&
+                    message->data.data32[1] == serial) {
+                    longest = std::max(longest, Clock::now() - sent);
+                    waiting = false;
+                    nextPing = Clock::now() + std::chrono::milliseconds(10);
+                }
+            }
+            std::free(event);
+        }
+        if (xcb_connection_has_error(connection)) {
+            status = 1;
+            break;
+        }
+    }
+    if (waiting)
+        longest = std::max(longest, Clock::now() - sent);
+    std::printf("longest %lld ms\npings %ld\n", milliseconds(longest), pings);
+    xcb_disconnect(connection);
+    return status;
+}
