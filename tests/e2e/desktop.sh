@@ -464,6 +464,17 @@ desktop_probe_start() {
     _desktop_probe_pid=$!
     desktop_track "$_desktop_probe_pid"
 }
+# desktop_probe_settle [BOUND]: wait (at most BOUND seconds, default 60) until the
+# window has answered promptly for 2 s from now on, so that what the program
+# did after the step (a queued paint, a box closing) is in the measurement.
+desktop_probe_settle() {
+    [[ -n $_desktop_probe_pid ]] || desktop_fail "no probe is running"
+    local before
+    before=$(grep -c '^settled$' "$DESKTOP_DIR/probe.out")
+    kill -USR1 "$_desktop_probe_pid"
+    _desktop_probe_settled() { (($(grep -c '^settled$' "$DESKTOP_DIR/probe.out") > before)); }
+    desktop_poll "${1:-60}" _desktop_probe_settled || desktop_fail "the window did not settle in ${1:-60} s"
+}
 desktop_probe_stop() {
     [[ -n $_desktop_probe_pid ]] || desktop_fail "no probe is running"
     kill -TERM "$_desktop_probe_pid" 2>/dev/null

@@ -7,6 +7,9 @@
 //     pings K
 // N being the longest time a ping waited for its answer, a ping still waiting
 // at the end included. A window that is gone ends the probe with status 1.
+// After SIGUSR1 it prints "settled" once the window has answered every ping
+// within 100 ms for 2 s since then: what the program still did after a
+// step (a queued paint, a box closing) has shown in N by then.
 
 #include <xcb/xcb.h>
 
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,9 +31,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t settleRequested = 0;
 
 void requestStop(int) {
     stopRequested = 1;
+}
+
+void requestSettle(int) {
+    settleRequested = 1;
 }
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
@@ -81,6 +90,11 @@ int main(int argc, char **argv) {
 
     std::signal(SIGTERM, requestStop);
     std::signal(SIGINT, requestStop);
+    std::signal(SIGUSR1, requestSettle);
+    constexpr auto Prompt = std::chrono::milliseconds(100);
+    constexpr auto Settled = std::chrono::milliseconds(2000);
+    // Since when the window has answered promptly, as far as the settling goes.
+    std::optional<Clock::time_point> quietSince;
 
     // Our pings carry their own numbers, apart from the window manager's times.
     uint32_t serial = 0x7f000000;
@@ -93,6 +107,17 @@ int main(int argc, char **argv) {
 
     while (!stopRequested) {
         const Clock::time_point now = Clock::now();
+        if (settleRequested) {
+            settleRequested = 0;
+            quietSince = now;
+        }
+        if (waiting && now - sent >= Prompt && quietSince)
+            quietSince = now;
+        if (quietSince && now - *quietSince >= Settled) {
+            std::printf("settled\n");
+            std::fflush(stdout);
+            quietSince.reset();
+        }
         if (!waiting && now >= nextPing) {
             if (!windowExists(connection, window)) {
                 std::fprintf(stderr, "window_probe: window %s is gone\n", argv[1]);
@@ -122,7 +147,10 @@ int main(int argc, char **argv) {
                 const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
                 if (waiting && message->type == protocols && message->data.data32[0] == ping &&
                     message->data.data32[1] == serial) {
-                    longest = std::max(longest, Clock::now() - sent);
+                    const Clock::duration took = Clock::now() - sent;
+                    longest = std::max(longest, took);
+                    if (took >= Prompt && quietSince)
+                        quietSince = Clock::now();
                     waiting = false;
                     nextPing = Clock::now() + std::chrono::milliseconds(10);
                 }
