@@ -243,6 +243,8 @@ TEST(ReadClipboardSettings, NulBytesAreOrdinaryCharacters) {
     EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
 
+// A file that cannot be read (SpecialFileTest below has every kind), inside the
+// creation handler's guard: the error box, then the window goes on being built.
 TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -250,17 +252,6 @@ TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ABLAGE.INI")));
     const QString fileName = QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"));
 
-    TestWindow w;
-    try {
-        clipboard::ReadClipboardSettings(w.parts, dir.path());
-        ADD_FAILURE() << "no error raised";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName));
-    }
-    EXPECT_FALSE(w.parts.AutoLoad->isChecked());
-    EXPECT_TRUE(w.parts.AutoSave->isChecked());
-
-    // Inside the creation handler's guard: the error box, then the window goes on being built.
     TestWindow g;
     bool afterInit = false;
     const auto boxes = AnswerBoxes([&] {

@@ -75,17 +75,9 @@ print_and_check() {
 # duration OUTPUT: the milliseconds print_job's command took.
 duration() { sed -n 's/^Dauer: \([0-9]*\) ms$/\1/p' <<<"$1"; }
 
+# expect_invalid WHAT: the printer cannot be used (no server, no printer): the error at once.
 expect_invalid() {
-    local output
-    rm -f "$WORK"/out/*
-    if output=$(timeout 60 "$JOB" 'Text'); then fail "printed without a printer: $output"; fi
-    grep -qxF 'Fehler: Ausgewählter Drucker ist ungültig' <<<"$output" || fail "without a printer: $output"
-    grep -qxF 'Zeiger: normal' <<<"$output" || fail "busy cursor left after the error: $output"
-    (( $(duration "$output") < 500 )) || fail "the error took $(duration "$output") ms"
-    [[ -z $(ls "$WORK/out") ]] || fail "something was printed without a printer"
-    keep_step=$((keep_step + 1))
-    keep messages messages "$output"
-    echo "ok: $1 -> Ausgewählter Drucker ist ungültig ($(duration "$output") ms)"
+    expect_refused "$1" "Ausgewählter Drucker ist ungültig" 'Text' 500
 }
 
 # A print server that stops answering: before the program asks it anything
@@ -132,17 +124,19 @@ expect_slow_server_prints() {
     echo "ok: print server slow for 1 s -> printed after $(duration "$output") ms"
 }
 
-# expect_refused WHAT MESSAGE TEXT: the server refuses the job with a reason of its own, which the error names.
+# expect_refused WHAT MESSAGE TEXT [BOUND_MS]: printing TEXT fails with the error
+# MESSAGE (the server's own reason, where it gives one), within BOUND_MS if given.
 expect_refused() {
     local output
     rm -f "$WORK"/out/*
     if output=$(timeout 60 "$JOB" "$3"); then fail "$1: printed: $output"; fi
     grep -qxF "Fehler: $2" <<<"$output" || fail "$1: $output"
     grep -qxF 'Zeiger: normal' <<<"$output" || fail "$1: busy cursor left after the error: $output"
+    [[ -z ${4:-} ]] || (( $(duration "$output") < $4 )) || fail "$1: the error took $(duration "$output") ms"
     [[ -z $(ls "$WORK/out") ]] || fail "$1: something was printed"
     keep_step=$((keep_step + 1))
     keep messages messages "$output"
-    echo "ok: $1 -> $2"
+    echo "ok: $1 -> $2 ($(duration "$output") ms)"
 }
 
 # Closing the window while the job waits for a stopped print server ends the

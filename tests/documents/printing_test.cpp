@@ -122,6 +122,22 @@ protected:
         return failure([this] { documents::DruckDialogButtonClick(parts_, docs_); });
     }
 
+    // Runs action once, from inside the command's event loop, as soon as flag is set.
+    static std::unique_ptr<QTimer> once(const bool &flag, std::function<void()> action)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(0);
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [&flag, action = std::move(action), t = timer.get()] {
+                             if (!flag)
+                                 return;
+                             t->stop();
+                             action();
+                         });
+        timer->start();
+        return timer;
+    }
+
     static QString failure(const std::function<void()> &command)
     {
         try {
@@ -291,17 +307,11 @@ TEST_F(PrintCommand, PrintDuringAJobFails)
     answers.then(answer(QStringLiteral("OK")));
     QString nested = QStringLiteral("<not run>");
     Qt::CursorShape busyShape = Qt::ArrowCursor;
-    QTimer during;
-    during.setInterval(0);
-    QObject::connect(&during, &QTimer::timeout, &during, [&] {
-        if (!docs_.PrintInProgress)
-            return;
-        during.stop();
+    const auto during = once(docs_.PrintInProgress, [&] {
         busyShape = window_.cursor().shape();
         parts_.Memo1->SetText(QStringLiteral("geändert"));
         nested = run();
     });
-    during.start();
     EXPECT_EQ(run(), QString());
     EXPECT_EQ(nested, QStringLiteral("Das Drucken ist im Gang"));
     EXPECT_EQ(busyShape, Qt::WaitCursor);
@@ -422,16 +432,10 @@ TEST_F(PrintCommand, PrintCommandsDuringSetupsQuestionAnswerAtOnce)
 {
     QStringList nested;
     int askedBefore = -1;
-    QTimer during;
-    during.setInterval(0);
-    QObject::connect(&during, &QTimer::timeout, &during, [&] {
-        if (!docs_.SetupInProgress)
-            return;
-        during.stop();
+    const auto during = once(docs_.SetupInProgress, [&] {
         askedBefore = server_->asked;
         nested << run() << setup();
     });
-    during.start();
     server_->printersAnswer = {ServerOutcome::NoAnswer, toolkit::Refusal::None};
     ModalAnswers answers;
     answers.then(answer(QStringLiteral("OK")));

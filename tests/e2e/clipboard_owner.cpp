@@ -9,6 +9,8 @@
 // It prints "ready" once it owns the clipboard and ends when another program
 // takes the clipboard, or with SIGTERM.
 
+#include "x_client.h"
+
 #include <xcb/xcb.h>
 
 #include <unistd.h>
@@ -31,10 +33,7 @@ namespace {
 xcb_connection_t *connection = nullptr;
 
 xcb_atom_t atom(const char *name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return xclient::Atom(connection, name);
 }
 
 void notify(const xcb_selection_request_event_t &request, xcb_atom_t property) {
@@ -76,17 +75,10 @@ int main(int argc, char **argv) {
         return 2;
     }
 
-    int screenNumber = 0;
-    connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "clipboard_owner: no X server\n");
-        return 2;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
+    const xclient::Display display = xclient::Connect("clipboard_owner");
+    connection = display.connection;
     const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, display.root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t clipboard = atom("CLIPBOARD");
     const xcb_atom_t targets = atom("TARGETS");

@@ -11,6 +11,8 @@
 // within 100 ms for 2 s since then: what the program still did after a
 // step (a queued paint, a box closing) has shown in N by then.
 
+#include "x_client.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -41,13 +43,6 @@ void requestSettle(int) {
     settleRequested = 1;
 }
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 bool windowExists(xcb_connection_t *connection, xcb_window_t window) {
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
@@ -67,22 +62,13 @@ int main(int argc, char **argv) {
         return 2;
     }
     const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "window_probe: no X server\n");
-        return 2;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
+    const auto [connection, root] = xclient::Connect("window_probe");
     if (!windowExists(connection, window)) {
         std::fprintf(stderr, "window_probe: no window %s\n", argv[1]);
         return 1;
     }
-    const xcb_atom_t protocols = internAtom(connection, "WM_PROTOCOLS");
-    const xcb_atom_t ping = internAtom(connection, "_NET_WM_PING");
+    const xcb_atom_t protocols = xclient::Atom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t ping = xclient::Atom(connection, "_NET_WM_PING");
     // The answer goes to the root window, to whoever watches its structure.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
