@@ -382,7 +382,8 @@ picture)
     desktop_track $!
     picture_offered() { [[ $(timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null) == *image/png* ]]; }
     desktop_poll 10 picture_offered || desktop_fail "xclip does not offer the picture"
-    alt_tab_to "$W"
+    # The message may take the activation before the main window is seen active.
+    xdotool key alt+Tab
     no_text_reported
     expect_field 4711
     xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
