@@ -43,8 +43,9 @@ void FormPaint(toolkit::WindowParts &parts) {
     if (parts.FirstPaint) {
         parts.FirstPaint = false;
     } else if (parts.AutoLoad->isChecked() && !parts.AutoLoadDone) {
-        parts.Memo1->clear();
-        LoadNumberFromClipboard(parts);
+        // The text area is emptied only for a text that replaces the number: a
+        // clipboard without text (another program copied a picture) loses nothing.
+        LoadNumberFromClipboard(parts, [&] { parts.Memo1->clear(); });
         parts.AutoLoadDone = true;
     }
     RefreshLoadControls(parts);

@@ -6,18 +6,70 @@
 #include "toolkit/window_parts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
+#include <QWidget>
+
+#include <utility>
 
 namespace clipboard {
 
-bool ClipboardHoldsText() {
-    // Plain text only: QMimeData::hasText() also counts a bare list of file links.
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data != nullptr && data->hasFormat(QStringLiteral("text/plain"));
+ClipboardLook::ClipboardLook(QWidget *window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("ClipboardLook"));
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardLook::Forget);
+    // Coming back from another program; a box of the program closing does not count.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            Forget();
+    });
+    qApp->installEventFilter(this);
+}
+
+ClipboardLook &ClipboardLook::Of(const toolkit::WindowParts &parts) {
+    auto *look = parts.Window->findChild<ClipboardLook *>(QStringLiteral("ClipboardLook"), Qt::FindDirectChildrenOnly);
+    return look != nullptr ? *look : *new ClipboardLook(parts.Window);
+}
+
+bool ClipboardLook::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The user's input in the main window begins an action; input in a box belongs to the action that opened it.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window_)
+            Forget();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool ClipboardLook::HoldsText() {
+    if (!holdsText_) {
+        // Plain text only: QMimeData::hasText() also counts a bare list of file links.
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+        holdsText_ = data != nullptr && data->hasFormat(QStringLiteral("text/plain"));
+    }
+    return *holdsText_;
+}
+
+QString ClipboardLook::TakeText() {
+    if (!HoldsText())
+        return {};
+    QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (text.isEmpty())
+        holdsText_ = false;
+    return text;
+}
+
+bool ClipboardHoldsText(toolkit::WindowParts &parts) {
+    return ClipboardLook::Of(parts).HoldsText();
 }
 
 void CopyTextToClipboard(toolkit::WindowParts &parts) {
@@ -34,18 +86,23 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
     toolkit::SetStatusText(parts, kTextCopied);
 }
 
-void LoadNumberFromClipboard(toolkit::WindowParts &parts) {
-    if (!ClipboardHoldsText()) {
+void LoadNumberFromClipboard(toolkit::WindowParts &parts, const std::function<void()> &beforeLoading) {
+    // The text is fetched before anything changes: a load that gets nothing
+    // (an owner that gave up in the middle) leaves the number where it was.
+    QString text = ClipboardLook::Of(parts).TakeText();
+    if (text.isEmpty()) {
         toolkit::messageBox(parts.Window, QStringLiteral("Mitteilung"),
                             QStringLiteral("Zwischenablage enthält keinen Text"), toolkit::Buttons::Ok);
         return;
     }
+    if (beforeLoading)
+        beforeLoading();
     parts.CurrentFileName.clear();
     parts.Memo1->SetSelStart(0);
     toolkit::SetStatusText(parts, kNumberLoaded);
     parts.ClipboardChanged = false;
     parts.MaskEdit1->clear();
-    parts.MaskEdit1->paste();
+    parts.MaskEdit1->paste(std::move(text));
 }
 
 void ToClipBoardButtonClick(toolkit::WindowParts &parts) {
@@ -63,8 +120,9 @@ void FromClipBoardButtonClick(toolkit::WindowParts &parts) {
 }
 
 void RefreshLoadControls(toolkit::WindowParts &parts) {
-    parts.FromClipBoardButton->setEnabled(ClipboardHoldsText());
-    parts.BearbeitenFromClipboard->setEnabled(ClipboardHoldsText());
+    const bool holdsText = ClipboardHoldsText(parts);
+    parts.FromClipBoardButton->setEnabled(holdsText);
+    parts.BearbeitenFromClipboard->setEnabled(holdsText);
 }
 
 }  // namespace clipboard

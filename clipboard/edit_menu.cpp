@@ -29,7 +29,8 @@ void BearbeitenClick(toolkit::WindowParts &parts) {
     const bool selected = parts.Memo1->SelLength() != 0;
     parts.BearbeitenAusschneiden->setEnabled(selected);
     parts.BearbeitenKopieren->setEnabled(selected);
-    parts.BearbeitenEinfuegen->setEnabled(ClipboardHoldsText() && parts.ClipboardChanged);
+    // The clipboard's owner is asked only when the answer matters.
+    parts.BearbeitenEinfuegen->setEnabled(parts.ClipboardChanged && ClipboardHoldsText(parts));
 }
 
 void BearbeitenAusschneidenClick(toolkit::WindowParts &parts) {

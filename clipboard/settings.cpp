@@ -13,9 +13,15 @@
 #include <QIODevice>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace clipboard {
 namespace {
@@ -33,6 +39,25 @@ QString AsciiUpper(const QString &text) {
             c = QChar(c.unicode() - u'a' + u'A');
     }
     return result;
+}
+
+// Opens the file for reading when it is a regular file, links followed, and
+// gives its size: a named pipe would wait for a writer, a device such as
+// /dev/zero has no end, a socket or a directory holds no text. The check is
+// made on what was opened, so nothing can be put in its place in between.
+bool OpenRegularFile(QFile &file, qint64 &size) {
+    // Not blocking: opening a named pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    size = info.st_size;
+    return true;
 }
 
 }  // namespace
@@ -104,7 +129,7 @@ QString FindSettingsFile(const QStringList &directories) {
     return {};
 }
 
-bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead) {
+bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead, qint64 limit) {
     std::array<char, kReadSize> buffer;
     QByteArray line;  // the current line's first kMaxLineLength bytes: one byte is one character
     line.reserve(kMaxLineLength);
@@ -113,12 +138,13 @@ bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &
         lineRead(toolkit::fromCp1252(line));
         line.clear();
     };
-    for (;;) {
-        const qint64 got = device.read(buffer.data(), buffer.size());
+    for (qint64 left = limit < 0 ? std::numeric_limits<qint64>::max() : limit; left > 0;) {
+        const qint64 got = device.read(buffer.data(), std::min<qint64>(qint64(buffer.size()), left));
         if (got < 0)
             return false;
         if (got == 0)
             break;
+        left -= got;
         for (qint64 i = 0; i < got; ++i) {
             const char c = buffer[static_cast<std::size_t>(i)];
             if (c == '\x1a') {
@@ -147,20 +173,25 @@ bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &
 QStringList LoadTextLines(const QString &fileName) {
     QFile file(fileName);
     QStringList lines;
-    if (!file.open(QIODevice::ReadOnly) || !ForEachTextLine(file, [&](const QString &line) { lines.append(line); }))
+    qint64 size = 0;
+    if (!OpenRegularFile(file, size) || !ForEachTextLine(
+                                            file, [&](const QString &line) { lines.append(line); }, size))
         throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     return lines;
 }
 
-std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device) {
+std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device, qint64 limit) {
     SettingsFlags flags;
-    const bool read = ForEachTextLine(device, [&](const QString &line) {
-        const QString upper = AsciiUpper(line);
-        if (upper.contains(QStringLiteral("AUTOLOAD")))
-            flags.AutoLoad = ReadIniFlag(line);
-        if (upper.contains(QStringLiteral("AUTOSAVE")))
-            flags.AutoSave = ReadIniFlag(line);
-    });
+    const bool read = ForEachTextLine(
+        device,
+        [&](const QString &line) {
+            const QString upper = AsciiUpper(line);
+            if (upper.contains(QStringLiteral("AUTOLOAD")))
+                flags.AutoLoad = ReadIniFlag(line);
+            if (upper.contains(QStringLiteral("AUTOSAVE")))
+                flags.AutoSave = ReadIniFlag(line);
+        },
+        limit);
     if (!read)
         return std::nullopt;
     return flags;
@@ -172,10 +203,11 @@ void ApplySettingsFile(toolkit::WindowParts &parts, const QString &fileName) {
     if (fileName.isEmpty())
         return;
     // Both options are worked out from the whole file before either is set, so a read error leaves both as they were.
+    // Only what the file held when it was opened is read, so a file that grows meanwhile has an end too.
     QFile file(fileName);
     std::optional<SettingsFlags> flags;
-    if (file.open(QIODevice::ReadOnly))
-        flags = ReadSettingsFlags(file);
+    if (qint64 size = 0; OpenRegularFile(file, size))
+        flags = ReadSettingsFlags(file, size);
     if (!flags)
         throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
     // setChecked reports a change through toggled (AutoSave's click handler) and nothing otherwise.

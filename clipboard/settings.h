@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
@@ -24,14 +25,16 @@ struct SettingsFlags {
     std::optional<bool> AutoSave;
 };
 
-// Applies the settings file that FindSettingsFile finds to AutoLoad and AutoSave; raises toolkit::Error when it cannot be read.
+// Applies the settings file that FindSettingsFile finds to AutoLoad and AutoSave; raises toolkit::Error when it cannot
+// be read or is no regular file (links followed): a named pipe, a device, a socket, a directory.
 void ReadClipboardSettings(toolkit::WindowParts &parts);
 
 // Applies the settings file found in the given directory to AutoLoad and AutoSave.
 void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory);
 
-// The options that the lines of an open settings file set, worked out line by line as they are read; empty on a read error.
-std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device);
+// The options that the lines of an open settings file set, worked out line by line as they are read, from at most
+// limit bytes (all when negative); empty on a read error.
+std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device, qint64 limit = -1);
 
 // The new state of an option from one line of the settings file: the last value token that occurs decides.
 bool ReadIniFlag(const QString &line);
@@ -46,11 +49,13 @@ QStringList SettingsDirectories(const QString &executableDir, const QProcessEnvi
 // The settings file of the first directory that has one, readable or not; empty when none has.
 QString FindSettingsFile(const QStringList &directories);
 
-// Hands each line of an open Windows-1252 text to lineRead as it is read, in buffers of a fixed size
-// (CR LF, CR or LF end a line, Ctrl+Z ends the text, a line keeps its first 255 characters); false on a read error.
-bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead);
+// Hands each line of an open Windows-1252 text to lineRead as it is read, in buffers of a fixed size, from at most
+// limit bytes (all when negative): CR LF, CR or LF end a line, Ctrl+Z ends the text, a line keeps its first 255
+// characters; false on a read error.
+bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead, qint64 limit = -1);
 
-// The lines of a text file as ForEachTextLine reads them; raises toolkit::Error when the file cannot be read.
+// The lines of a text file as ForEachTextLine reads them; raises toolkit::Error when the file cannot be read or is
+// not a regular file (links followed).
 QStringList LoadTextLines(const QString &fileName);
 
 }  // namespace clipboard

@@ -3,6 +3,8 @@
 // Texts as the user reads them, without the period that the error box adds.
 // "Kann Datei %1 nicht öffnen" is shared with the settings file: toolkit/messages.h.
 
+#include "toolkit/print_client.h"
+
 #include <QString>
 
 namespace documents::messages {
@@ -23,6 +25,25 @@ inline QString TextTooLarge()
 inline QString CannotCreateFile(const QString &fileName)
 {
     return QStringLiteral("Kann Datei %1 nicht erstellen").arg(fileName);
+}
+
+// The print server's own reason for refusing a job or a question, as the user
+// reads it; empty where the server gave none (the printer counts as invalid then).
+inline QString PrinterReports(toolkit::Refusal refusal)
+{
+    switch (refusal) {
+    case toolkit::Refusal::NoRoom:
+        return QStringLiteral("Drucker meldet: kein Platz mehr auf dem Datenträger");
+    case toolkit::Refusal::NotAccepting:
+        return QStringLiteral("Drucker meldet: nimmt keine Aufträge an");
+    case toolkit::Refusal::NotAllowed:
+        return QStringLiteral("Drucker meldet: keine Berechtigung");
+    case toolkit::Refusal::TooManyJobs:
+        return QStringLiteral("Drucker meldet: zu viele Aufträge");
+    case toolkit::Refusal::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace documents::messages

@@ -6,11 +6,12 @@
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/messages.h"
+#include "toolkit/print_client.h"
 #include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
-#include <QButtonGroup>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -23,28 +24,18 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPalette>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace documents {
 
 namespace {
-
-// Owns the window's printer and deletes it with the window.
-class PrinterOwner : public QObject {
-public:
-    explicit PrinterOwner(QObject *parent)
-        : QObject(parent), printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-    {
-    }
-    std::unique_ptr<QPrinter> printer;
-};
 
 // Sets the window's cursor to busy and gives it back as it was, also when printing fails.
 class BusyCursor {
@@ -70,25 +61,26 @@ private:
     QCursor previous_;
 };
 
-// Marks the window's print job as running for as long as it exists.
-class JobRunning {
+// Sets a flag of the window's printing for as long as it exists.
+class Flag {
 public:
-    explicit JobRunning(bool &flag) : flag_(flag) { flag_ = true; }
-    ~JobRunning() { flag_ = false; }
-    JobRunning(const JobRunning &) = delete;
-    JobRunning &operator=(const JobRunning &) = delete;
+    explicit Flag(bool &flag) : flag_(flag) { flag_ = true; }
+    ~Flag() { flag_ = false; }
+    Flag(const Flag &) = delete;
+    Flag &operator=(const Flag &) = delete;
 
 private:
     bool &flag_;
 };
 
 // The printer setup dialog: printer, paper and orientation; nothing about pages or copies.
-// Offline it asks the print server nothing and offers the printer's current choice only.
+// It shows what the print server said of its printers before it opened; with
+// no such answer (while a job runs) it offers the current choice only.
 class PrinterSetupDialog : public QDialog {
 public:
-    PrinterSetupDialog(const QPrinter &printer, bool offline, QWidget *parent)
+    PrinterSetupDialog(const toolkit::PrinterList &list, const PrinterChoice &choice, QWidget *parent)
         : QDialog(parent),
-          offline_(offline),
+          list_(list),
           printers_(new QComboBox(this)),
           paper_(new QComboBox(this)),
           portrait_(new QRadioButton(QStringLiteral("&Hochformat"), this)),
@@ -101,10 +93,24 @@ public:
         portrait_->setObjectName(QStringLiteral("Hochformat"));
         landscape_->setObjectName(QStringLiteral("Querformat"));
 
-        printers_->addItems(offline_ ? QStringList{printer.printerName()} : QPrinterInfo::availablePrinterNames());
-        printers_->setCurrentIndex(std::max(0, printers_->findText(printer.printerName())));
-        fillPaper(printer.pageLayout().pageSize());
-        (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+        if (list_.printers.empty()) {
+            // Offline: the current choice, as far as it is known.
+            toolkit::PrinterDescription current;
+            current.name = choice.printer;
+            if (!choice.paper.isEmpty())
+                current.papers.push_back({choice.paper, toolkit::PaperSize(choice.paper), {}});
+            list_.printers.push_back(current);
+        }
+        const QString wanted = choice.printer.isEmpty() ? list_.defaultPrinter : choice.printer;
+        int current = 0;
+        for (const toolkit::PrinterDescription &printer : list_.printers) {
+            if (printer.name == wanted)
+                current = printers_->count();
+            printers_->addItem(printer.name);
+        }
+        printers_->setCurrentIndex(current);
+        fillPaper(choice.printer == printers_->currentText() || choice.printer.isEmpty() ? choice.paper : QString());
+        (choice.orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
         QObject::connect(printers_, &QComboBox::currentIndexChanged, this, [this] { fillPaper(selectedPaper()); });
 
         auto *orientation = new QHBoxLayout;
@@ -123,43 +129,39 @@ public:
         form->addRow(buttons);
     }
 
-    // Makes the printer the chosen one, with the chosen paper and orientation.
-    void applyTo(QPrinter &printer) const
+    // The printer, paper and orientation chosen.
+    PrinterChoice choice() const
     {
-        printer.setPrinterName(printers_->currentText());
-        printer.setPageSize(selectedPaper());
-        printer.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return {printers_->currentText(), selectedPaper(),
+                landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait};
     }
 
 private:
-    QPageSize selectedPaper() const { return paper_->currentData().value<QPageSize>(); }
+    QString selectedPaper() const { return paper_->currentData().toString(); }
 
-    void fillPaper(const QPageSize &wanted)
+    // The papers of the chosen printer, the wanted one (else the printer's own) selected.
+    void fillPaper(const QString &wanted)
     {
         paper_->clear();
-        if (offline_) {
-            paper_->addItem(wanted.name(), QVariant::fromValue(wanted));
-            return;
-        }
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printers_->currentText());
-        QList<QPageSize> sizes = info.supportedPageSizes();
-        if (sizes.isEmpty())
-            sizes = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)};
+        const toolkit::PrinterDescription &printer =
+            list_.printers[std::size_t(std::max(0, printers_->currentIndex()))];
+        std::vector<toolkit::Paper> papers = printer.papers;
+        if (papers.empty())
+            papers = {{QStringLiteral("iso_a4_210x297mm"), QPageSize(QPageSize::A4), {}},
+                      {QStringLiteral("na_letter_8.5x11in"), QPageSize(QPageSize::Letter), {}}};
         int current = -1;
-        for (const QPageSize &size : sizes) {
-            if (size.isEquivalentTo(wanted))
+        int standard = -1;
+        for (const toolkit::Paper &paper : papers) {
+            if (paper.keyword == wanted)
                 current = paper_->count();
-            paper_->addItem(size.name(), QVariant::fromValue(size));
+            if (paper.keyword == printer.defaultPaper)
+                standard = paper_->count();
+            paper_->addItem(paper.size.name(), paper.keyword);
         }
-        if (current < 0) {
-            for (int i = 0; i < paper_->count(); ++i)
-                if (paper_->itemData(i).value<QPageSize>().isEquivalentTo(info.defaultPageSize()))
-                    current = i;
-        }
-        paper_->setCurrentIndex(std::max(0, current));
+        paper_->setCurrentIndex(std::max(0, current >= 0 ? current : standard));
     }
 
-    bool offline_;
+    toolkit::PrinterList list_;
     QComboBox *printers_;
     QComboBox *paper_;
     QRadioButton *portrait_;
@@ -176,39 +178,83 @@ QFont fontInPoints(const QWidget &widget)
     return font;
 }
 
-}  // namespace
-
-void CreatePrinter(DocumentState &state, QWidget *window)
+// The page of a job: the chosen paper (else the printer's own, else A4) in the
+// chosen orientation, keeping at least 10 points from each edge and off what the printer cannot print on.
+QPageLayout pageLayout(const toolkit::PrinterDescription &printer, const PrinterChoice &choice, QString &keyword)
 {
-    state.Printer = (new PrinterOwner(window))->printer.get();
+    const toolkit::Paper *paper = nullptr;
+    for (const QString &wanted : {choice.paper, printer.defaultPaper}) {
+        for (const toolkit::Paper &offered : printer.papers) {
+            if (paper == nullptr && !wanted.isEmpty() && offered.keyword == wanted)
+                paper = &offered;
+        }
+    }
+    const toolkit::Paper a4{QString(), QPageSize(QPageSize::A4), {}};
+    if (paper == nullptr)
+        paper = printer.papers.empty() ? &a4 : &printer.papers.front();
+    keyword = paper->keyword;
+    QMarginsF edges = paper->margins;
+    // Turned to landscape, the sheet's bottom edge is the page's left one.
+    if (choice.orientation == QPageLayout::Landscape)
+        edges = QMarginsF(edges.bottom(), edges.left(), edges.top(), edges.right());
+    constexpr qreal least = 10;
+    const QMarginsF margins(std::max(least, edges.left()), std::max(least, edges.top()), std::max(least, edges.right()),
+                            std::max(least, edges.bottom()));
+    return QPageLayout(paper->size, choice.orientation, margins, QPageLayout::Point);
 }
 
-namespace {
+// Dots per inch of the page as it is laid out: fine enough that a character's
+// advance rounds to its true width, whatever the printer makes of the PDF.
+constexpr int Resolution = 1200;
 
-// The window's printer, made at the first printer setup or print: the system's default one.
-void needPrinter(const toolkit::WindowParts &parts, DocumentState &state)
+toolkit::PrintClient &printServer(DocumentState &state)
 {
-    if (state.Printer == nullptr)
-        CreatePrinter(state, parts.Window);
+    if (!state.PrintServer)
+        state.PrintServer = std::make_unique<toolkit::PrintClient>(state.PrintServerLimit);
+    return *state.PrintServer;
+}
+
+// Raises the error of a request that did not get through; false when the application quit while it waited.
+bool answered(const toolkit::ServerAnswer &answer)
+{
+    switch (answer.outcome) {
+    case toolkit::ServerOutcome::Done:
+        return true;
+    case toolkit::ServerOutcome::Abandoned:
+        return false;
+    case toolkit::ServerOutcome::NoAnswer:
+        throw toolkit::Error(toolkit::messages::noAnswer());
+    case toolkit::ServerOutcome::Refused:
+        break;
+    }
+    const QString reason = messages::PrinterReports(answer.refusal);
+    throw toolkit::Error(reason.isEmpty() ? toolkit::messages::invalidPrinter() : reason);
 }
 
 }  // namespace
 
 void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
-    needPrinter(parts, state);
+    if (state.SetupInProgress)
+        throw toolkit::Error(messages::PrintingRuns());
     // While a job runs the print server may hang: the dialog then asks it nothing
     // (a choice confirmed then fails anyway).
-    const bool offline = state.PrintInProgress;
-    if (!offline && QPrinterInfo::availablePrinterNames().isEmpty())
-        throw toolkit::Error(toolkit::messages::invalidPrinter());
-    PrinterSetupDialog dialog(*state.Printer, offline, parts.Window);
+    toolkit::PrinterList list;
+    if (!state.PrintInProgress) {
+        const BusyCursor busy(parts.Window);
+        const Flag asking(state.SetupInProgress);
+        if (!answered(printServer(state).Printers(list)))
+            return;
+        if (list.printers.empty())
+            throw toolkit::Error(toolkit::messages::invalidPrinter());
+    }
+    PrinterSetupDialog dialog(list, state.Printer, parts.Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A running job keeps the printer it started on.
     if (state.PrintInProgress)
         throw toolkit::Error(messages::PrintingRuns());
-    dialog.applyTo(*state.Printer);
+    state.Printer = dialog.choice();
 }
 
 void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
@@ -220,7 +266,6 @@ void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
     if (!toolkit::messageBox(parts.Window, QStringLiteral("Bestätigung"), question, toolkit::Buttons::OkCancel))
         return;
 
-    needPrinter(parts, state);
     const BusyCursor busy(parts.Window);
     // The job prints from its own copy: the text area may change while it runs.
     const QString text = memo.Text();
@@ -230,16 +275,28 @@ void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
         first = memo.SelStart();
         last = first + selLength - 1;
     }
-    if (state.PrintInProgress)
+    if (state.PrintInProgress || state.SetupInProgress)
         throw toolkit::Error(messages::PrintingRuns());
 
-    const JobRunning running(state.PrintInProgress);
-    toolkit::PrinterTextDevice device(*state.Printer);
-    device.Open();
-    device.SetFont(fontInPoints(memo), memo.palette().color(QPalette::Text));
-    for (qsizetype i = first; i <= last && i < text.size(); ++i)
-        device.Write(text[i]);
-    device.Close();
+    const Flag running(state.PrintInProgress);
+    toolkit::PrintClient &server = printServer(state);
+    toolkit::PrinterDescription printer;
+    if (!answered(server.Describe(state.Printer.printer, printer)))
+        return;
+    toolkit::PrintJob job{printer.name, QString(), state.Printer.orientation == QPageLayout::Landscape, {}};
+    const QPageLayout layout = pageLayout(printer, state.Printer, job.paper);
+    QBuffer document(&job.document);
+    document.open(QIODevice::WriteOnly);
+    {
+        toolkit::PrinterTextDevice device(document, layout, Resolution);
+        device.Open();
+        device.SetFont(fontInPoints(memo), memo.palette().color(QPalette::Text));
+        for (qsizetype i = first; i <= last && i < text.size(); ++i)
+            device.Write(text[i]);
+        device.Close();
+    }
+    document.close();
+    answered(server.Send(job));
 }
 
 }  // namespace documents

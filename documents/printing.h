@@ -1,7 +1,8 @@
 #pragma once
 // Printing the text area, whole or its selection, and choosing the printer.
-
-class QWidget;
+// Every question to the print server runs off the window's thread
+// (toolkit/print_client.h): meanwhile the window repaints and takes commands,
+// and both print commands answer "Das Drucken ist im Gang".
 
 namespace toolkit {
 struct WindowParts;
@@ -10,9 +11,6 @@ struct WindowParts;
 namespace documents {
 
 struct DocumentState;
-
-// Creates the window's printer (the system's default printer), owned by the window.
-void CreatePrinter(DocumentState &state, QWidget *window);
 
 // Printer setup: lets the user choose the printer, paper and orientation for every later Print of this run.
 void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state);

@@ -26,9 +26,12 @@ std::unique_ptr<const CupsFunctions> OpenCupsLibrary(const char *name)
 #define BELVRANO_TAKE(function) take(library, #function, f->function)
     const bool complete =
         BELVRANO_TAKE(httpConnect2) && BELVRANO_TAKE(httpSetTimeout) && BELVRANO_TAKE(httpClose) &&
-        BELVRANO_TAKE(httpAssembleURIf) && BELVRANO_TAKE(cupsServer) && BELVRANO_TAKE(ippPort) &&
-        BELVRANO_TAKE(cupsEncryption) && BELVRANO_TAKE(cupsUser) && BELVRANO_TAKE(cupsGetDefault2) &&
-        BELVRANO_TAKE(cupsEncodeOptions2) && BELVRANO_TAKE(ippNewRequest) && BELVRANO_TAKE(ippAddString) &&
+        BELVRANO_TAKE(httpGetStatus) && BELVRANO_TAKE(httpAssembleURIf) && BELVRANO_TAKE(cupsServer) &&
+        BELVRANO_TAKE(ippPort) && BELVRANO_TAKE(cupsEncryption) && BELVRANO_TAKE(cupsUser) &&
+        BELVRANO_TAKE(cupsGetDefault2) && BELVRANO_TAKE(cupsEncodeOptions2) && BELVRANO_TAKE(ippNewRequest) &&
+        BELVRANO_TAKE(ippAddString) && BELVRANO_TAKE(ippAddStrings) && BELVRANO_TAKE(ippFirstAttribute) &&
+        BELVRANO_TAKE(ippNextAttribute) && BELVRANO_TAKE(ippGetName) && BELVRANO_TAKE(ippGetGroupTag) &&
+        BELVRANO_TAKE(ippGetCount) && BELVRANO_TAKE(ippGetString) && BELVRANO_TAKE(ippGetCollection) &&
         BELVRANO_TAKE(ippFindAttribute) && BELVRANO_TAKE(ippGetInteger) && BELVRANO_TAKE(ippDelete) &&
         BELVRANO_TAKE(cupsDoRequest) && BELVRANO_TAKE(cupsLastError) && BELVRANO_TAKE(cupsStartDocument) &&
         BELVRANO_TAKE(cupsWriteRequestData) && BELVRANO_TAKE(cupsFinishDocument) && BELVRANO_TAKE(cupsCancelJob2);

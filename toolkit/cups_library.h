@@ -1,6 +1,6 @@
 #pragma once
-// libcups, opened when the first print job goes to the print server instead of
-// being linked: the library and the twenty it brings along (TLS, Kerberos,
+// libcups, opened when the program first asks the print server something instead
+// of being linked: the library and the twenty it brings along (TLS, Kerberos,
 // Avahi ...) cost every start of the program time and memory, and most runs
 // never print.
 
@@ -10,11 +10,12 @@
 
 namespace toolkit {
 
-// The functions of libcups that the print jobs use.
+// The functions of libcups that the print client uses.
 struct CupsFunctions {
     decltype(&::httpConnect2) httpConnect2 = nullptr;
     decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
     decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::httpGetStatus) httpGetStatus = nullptr;
     decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
     decltype(&::ippPort) ippPort = nullptr;
@@ -24,6 +25,14 @@ struct CupsFunctions {
     decltype(&::cupsEncodeOptions2) cupsEncodeOptions2 = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
     decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippAddStrings) ippAddStrings = nullptr;
+    decltype(&::ippFirstAttribute) ippFirstAttribute = nullptr;
+    decltype(&::ippNextAttribute) ippNextAttribute = nullptr;
+    decltype(&::ippGetName) ippGetName = nullptr;
+    decltype(&::ippGetGroupTag) ippGetGroupTag = nullptr;
+    decltype(&::ippGetCount) ippGetCount = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippGetCollection) ippGetCollection = nullptr;
     decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
     decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;

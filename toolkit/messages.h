@@ -7,7 +7,7 @@
 
 namespace toolkit::messages {
 
-// The printer cannot be opened or the print server refuses the job.
+// The printer cannot be opened: no print server, no such printer, or the server refuses without a reason.
 inline QString invalidPrinter()
 {
     return QStringLiteral("Ausgewählter Drucker ist ungültig");

@@ -6,26 +6,36 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
+#include <utility>
+
 namespace toolkit {
 
 namespace {
 
-// The text with each CR LF, CR or LF replaced by one blank.
-QString joinLines(const QString &text)
+// The text with each CR LF, CR or LF replaced by one blank, changed where it
+// is: a text of a hundred megabytes is not copied for it.
+QString joinLines(QString text)
 {
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const qsizetype from = std::find_if(text.cbegin(), text.cend(), isBreak) - text.cbegin();
+    if (from == text.size())
+        return text;
+    QChar *data = text.data();  // no copy when the caller handed its text over
+    const qsizetype size = text.size();
+    qsizetype to = from;
+    for (qsizetype i = from; i < size; ++i) {
+        const QChar c = data[i];
         if (c == u'\r' || c == u'\n') {
-            result += u' ';
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            data[to++] = u' ';
+            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
                 ++i;
         } else {
-            result += c;
+            data[to++] = c;
         }
     }
-    return result;
+    text.truncate(to);
+    return text;
 }
 
 // QLineEdit runs its validator on every change of its text, also on setText()
@@ -54,40 +64,73 @@ NumberField::NumberField(QWidget *parent) : QLineEdit(parent)
     // Any change but our own replaces the shown part: the unseen rest goes with it.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!settingWhole_)
-            unseen_.clear();
+            whole_.clear();
     });
 }
 
 QString NumberField::Text() const
 {
-    return QLineEdit::text() + unseen_;
+    return whole_.isEmpty() ? QLineEdit::text() : whole_;
 }
 
-void NumberField::setText(const QString &text)
+void NumberField::setText(QString text)
 {
-    const QString whole = joinLines(text);
+    text = joinLines(std::move(text));
     settingWhole_ = true;
-    QLineEdit::setText(whole.left(ShownLength));
+    QLineEdit::setText(text.left(ShownLength));
     settingWhole_ = false;
-    unseen_ = whole.mid(ShownLength);
+    whole_ = text.size() > ShownLength ? std::move(text) : QString();
 }
 
 void NumberField::paste()
 {
+    if (!isReadOnly())
+        paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void NumberField::paste(QString text)
+{
     if (isReadOnly())
         return;
-    const QString clip = joinLines(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    QString clip = joinLines(std::move(text));
     if (clip.isEmpty())
         return;
-    const QString whole = Text();
-    if (unseen_.isEmpty() && whole.size() - selectedText().size() + clip.size() <= ShownLength) {
-        QLineEdit::paste();  // the ordinary way, with undo
+    if (whole_.isEmpty() && QLineEdit::text().size() - selectedText().size() + clip.size() <= ShownLength) {
+        // The ordinary way, a step of its own in the undo history.
+        separateUndoStep();
+        insert(clip);
+        separateUndoStep();
         return;
     }
+    // The text around the insertion is added to the pasted text where it is, not
+    // to a copy of it: a large block grows in place.
+    const QString whole = Text();
     const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
     const qsizetype removed = hasSelectedText() ? selectedText().size() : 0;
-    setText(whole.left(start) + clip + whole.mid(start + removed));
-    setCursorPosition(int(qMin<qsizetype>(start + clip.size(), ShownLength)));
+    const qsizetype end = start + clip.size();
+    clip.prepend(QStringView(whole).left(start));
+    clip.append(QStringView(whole).mid(start + removed));
+    setText(std::move(clip));
+    setCursorPosition(int(qMin<qsizetype>(end, ShownLength)));
+}
+
+void NumberField::separateUndoStep()
+{
+    // QLineEdit begins a new step of its undo history when the caret moves, and
+    // only then: an insert right after typing would be undone with the typing.
+    const int length = int(QLineEdit::text().size());
+    if (length == 0)
+        return;
+    const int cursor = cursorPosition();
+    const int start = hasSelectedText() ? selectionStart() : -1;
+    const int selected = int(selectedText().size());
+    setCursorPosition(cursor == 0 ? 1 : 0);
+    if (start < 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + selected, -selected);  // the caret at the selection's start, as it was
+    else
+        setSelection(start, selected);
 }
 
 void NumberField::keyPressEvent(QKeyEvent *event)

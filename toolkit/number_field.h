@@ -8,9 +8,9 @@
 // It has no length limit, but QLineEdit lays out and measures its whole text
 // at every change and paint, which takes seconds and hundreds of megabytes for
 // a text of millions of characters. So the field shows at most ShownLength
-// characters and keeps the rest of a longer text (set, or pasted from the
-// clipboard) beside them: Text() is the whole text. An edit by the user
-// replaces the shown part and drops the unseen rest.
+// characters of a longer text (set, or pasted from the clipboard) and keeps
+// the whole text beside them, without a copy of its own: Text() is the whole
+// text. An edit by the user replaces the shown part and drops the unseen rest.
 
 #include <QLineEdit>
 
@@ -28,10 +28,13 @@ public:
     QString Text() const;
 
     // Replaces the whole text (QLineEdit::setText keeps at most ShownLength characters).
-    void setText(const QString &text);
+    void setText(QString text);
 
     // Inserts the clipboard text whole at the caret, replacing the selection.
     void paste();
+
+    // Inserts text whole at the caret as a paste does, replacing the selection; a long text is taken over without a copy.
+    void paste(QString text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,8 +42,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The part of a long text beyond what the field shows; empty for a short one.
-    QString unseen_;
+    void separateUndoStep();
+
+    // The whole of a text longer than what the field shows; empty for a short one.
+    QString whole_;
     bool settingWhole_ = false;
 
     // The field had the focus when the window (or a menu) took it away.

@@ -146,7 +146,9 @@ TEST(FormKeyDown, OnlyTabWithExactlyAltCounts) {
     }
 }
 
-TEST(FormPaint, AutoLoadWithoutTextEmptiesTextAreaAndReportsOnce) {
+// Without text on the clipboard (another program copied a picture) the automatic
+// load reports it once and loses nothing: the text area keeps its text.
+TEST(FormPaint, AutoLoadWithoutTextKeepsTextAreaAndReportsOnce) {
     TestWindow w;
     SetState(w.parts, State::Armed);
     w.parts.AutoLoad->setChecked(true);
@@ -158,7 +160,7 @@ TEST(FormPaint, AutoLoadWithoutTextEmptiesTextAreaAndReportsOnce) {
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
-    EXPECT_TRUE(w.parts.Memo1->Text().isEmpty());
+    EXPECT_EQ(w.parts.Memo1->Text(), kOwnText);
     EXPECT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011"));
     EXPECT_EQ(GetState(w.parts), State::Loaded);
 }

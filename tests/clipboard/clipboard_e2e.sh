@@ -14,10 +14,24 @@
 #   menu      A menu that closes over the window is a paint: Edit > Kopieren
 #             enables the load button at once; with AutoLoad checked in the
 #             armed state, opening and closing a menu loads, once.
-#   bigtext   A clipboard text of 10 MB is loaded whole into the number field;
+#   bigtext   A clipboard text of 100 MB is loaded whole into the number field,
+#             its peak memory growing by at most about three times the text's
+#             size and, once loaded, by not much more than the text it keeps;
 #             converting it ends with "Kann Zeile nicht einfügen" (the echo line
 #             does not fit the text area); the program then closes at once.
-#             The log shows the time taken and the program's peak memory.
+#             The log shows the time taken and the program's memory.
+#   silent_owner  An owner of the clipboard that never answers: a load waits for
+#             it once (5 s), says "Zwischenablage enthält keinen Text" and keeps
+#             the number; a return to the window waits once, too.
+#   slow_owner    An owner whose every answer comes 3 s late: a return waits once
+#             for it, a load once more (for the text) and gets the text.
+#   dying_owner   An owner that ends half way through handing over a large text:
+#             the load says "Zwischenablage enthält keinen Text" and keeps the number.
+#   picture   AUTOLOAD=1, and another program copied a picture: the return
+#             says "Zwischenablage enthält keinen Text", the text area keeps its text.
+# The owner scenarios measure, with tests/e2e/window_probe (DESKTOP_PROBE), how
+# long the window does not answer; tests/e2e/clipboard_owner (CLIPBOARD_OWNER)
+# is the owner.
 #
 # BELVRANO_E2E_KEEP=FOLDER keeps every clipboard text and every text of the
 # number field and the text area read back there, as clipboard-SCENARIO-STEP.txt.
@@ -28,6 +42,9 @@
 #
 # The number field and the text area are read through the X primary selection
 # (selecting text with the keyboard), which leaves the clipboard alone.
+#
+# BELVRANO_E2E_LOG=FILE adds a line per measured step to FILE (what the
+# program did, how long the window did not answer).
 
 set -u
 BELVRANO=$1
@@ -47,11 +64,95 @@ offer() {
     desktop_track $!
     desktop_poll 10 clipboard_is "$1" || desktop_fail "xclip does not offer '$1'"
 }
-clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
+# Bounded: an owner of the clipboard that does not answer would keep xclip waiting for ever.
+clipboard_text() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [[ $(clipboard_text) == "$1" ]]; }
-primary_text() { xclip -o -selection primary 2>/dev/null; }
+primary_text() { timeout 30 xclip -o -selection primary 2>/dev/null; }
 primary_is() { [[ $(primary_text) == "$1" ]]; }
 clipboard_starts_big() { [[ $(xclip -o -selection clipboard 2>/dev/null | head -c 9) == "1'234'567" ]]; }
+
+# owner_start MODE ARGUMENT...: tests/e2e/clipboard_owner takes the clipboard (xclip, the owner before, ends).
+owner_start() {
+    [[ -x ${CLIPBOARD_OWNER:-} ]] || desktop_fail "no clipboard owner at '${CLIPBOARD_OWNER:-}' (CLIPBOARD_OWNER)"
+    "$CLIPBOARD_OWNER" "$@" >"$DESKTOP_DIR/owner.out" 2>&1 &
+    desktop_track $!
+    desktop_poll 10 grep -q '^ready$' "$DESKTOP_DIR/owner.out" || desktop_fail "the clipboard owner did not start: $(cat "$DESKTOP_DIR/owner.out")"
+}
+
+# measured BOUND_MS WHAT COMMAND...: runs COMMAND while the probe pings the main
+# window; fails when the window did not answer for BOUND_MS or longer at a time.
+measured() {
+    local bound=$1 what=$2
+    shift 2
+    desktop_probe_start "$W"
+    "$@"
+    desktop_probe_settle
+    desktop_probe_stop
+    desktop_log "$what: the window did not answer for at most $DESKTOP_PROBE_LONGEST ms"
+    [[ -z ${BELVRANO_E2E_LOG:-} ]] || echo "$SCENARIO | $what | $DESKTOP_PROBE_LONGEST ms" >>"$BELVRANO_E2E_LOG"
+    ((DESKTOP_PROBE_LONGEST < bound)) || desktop_fail "$what: the window did not answer for $DESKTOP_PROBE_LONGEST ms (bound $bound ms)"
+}
+
+# load_by_menu: Edit > "Aus Zwischenablage einfügen" (with AutoSave checked the last
+# enabled item), OK to the question before the number is replaced.
+load_by_menu() {
+    desktop_pointer_away
+    xdotool key alt+b
+    desktop_wait_popup "$PID"
+    xdotool key Up Return
+    local question
+    question=$(desktop_wait_window '^Aus Zwischenablage laden$' 20 "$PID")
+    desktop_activate "$question"
+    xdotool key Return
+    desktop_wait_no_window '^Aus Zwischenablage laden$' 20 "$PID"
+}
+
+# no_text_reported: the message "Zwischenablage enthält keinen Text" (caption
+# "Mitteilung") comes up; OK closes it.
+no_text_reported() {
+    local box
+    box=$(desktop_wait_window '^Mitteilung$' 20 "$PID")
+    desktop_activate "$box"
+    xdotool key Return
+    desktop_wait_no_window '^Mitteilung$' 20 "$PID"
+    desktop_wait_active "$W"
+}
+
+# load_without_text: a load by the menu ends with the message, the main window active again.
+load_without_text() {
+    load_by_menu
+    no_text_reported
+}
+
+# load_gets TEXT: a load by the menu puts TEXT into the number field.
+load_gets() {
+    load_by_menu
+    desktop_wait_active "$W"
+    expect_field "$1" 20
+}
+
+# away_then_owner MODE ARGUMENT...: convert, Alt+Tab to the other program (which
+# copies the text area, so the program has seen itself left), then the owner
+# takes the clipboard there, as if the user had copied in the other program.
+away_then_owner() {
+    convert
+    alt_tab_to "$OTHER"
+    desktop_poll 10 clipboard_is "12'003'123'011"$'\n'"$WORDING" || desktop_fail "Alt+Tab did not copy: '$(clipboard_text)'"
+    owner_start "$@"
+}
+
+# back_to TEXT: Alt+Tab back to the program, whose number field still holds TEXT.
+back_to() {
+    alt_tab_to "$W"
+    expect_field "$1" 20
+}
+
+# start_with_offer: xclip offers a number while the program starts, so that the
+# paint after the About window enables the load controls.
+start_with_offer() {
+    offer 4711
+    start_program
+}
 
 # field_is TEXT: select the number field's text with the keyboard; true when it is TEXT.
 field_is() {
@@ -114,6 +215,20 @@ alt_tab_to() {
     xdotool key alt+Tab
     desktop_wait_active "$1"
 }
+
+# load_gets_big: a load by the menu puts the big text into the number field.
+load_gets_big() {
+    load_by_menu
+    desktop_wait_active "$W" 60
+    desktop_poll 60 field_starts_big || desktop_fail "the number field does not hold the big text: '$(primary_text | head -c 40)'"
+}
+field_starts_big() {
+    xdotool key End shift+Home
+    [[ $(primary_text | head -c 19) == "1'234'567 1'234'567" ]]
+}
+
+# A build with AddressSanitizer (which keeps freed memory in quarantine) needs wider memory bounds.
+SANITIZED=$(grep -l __asan_init "$BELVRANO" 2>/dev/null || true)
 
 # convert: Tab to "Umwandeln", Enter converts the number field's text; the focus returns to the field.
 convert() {
@@ -229,33 +344,77 @@ menu)
     field_stays 4711
     keep_primary 3-field-after-second-menu
     ;;
+silent_owner)
+    start_with_offer
+    owner_start silent
+    # Qt waits 5 s for an answer: the window may not answer for that long, once.
+    measured 6500 "load, owner never answers" load_without_text
+    expect_field "12'003'123'011"
+    away_then_owner silent
+    measured 6500 "return to the window, owner never answers" back_to "12'003'123'011"
+    ;;
+slow_owner)
+    start_with_offer
+    away_then_owner slow 3000 'Langsam 815'
+    measured 4500 "return to the window, owner answers after 3 s" back_to "12'003'123'011"
+    measured 4500 "load, owner answers after 3 s" load_gets 'Langsam 815'
+    ;;
+dying_owner)
+    start_with_offer
+    big="$DESKTOP_DIR/big.txt"
+    yes "1'234'567" | head -c 4000000 >"$big"
+    owner_start dies "$big"
+    measured 6500 "load, owner ends half way through the text" load_without_text
+    expect_field "12'003'123'011"
+    ;;
+picture)
+    printf 'AUTOLOAD=1\r\n' >"$RUN/ABLAGE.INI"
+    offer 4711
+    start_program
+    expect_field 4711
+    convert
+    # Away in the other program (which gets the text area's copy), the user copies a picture there;
+    # the return loads nothing and loses nothing.
+    alt_tab_to "$OTHER"
+    desktop_poll 10 clipboard_is $'4711\nviertausend siebenhundertelf' || desktop_fail "Alt+Tab did not copy: '$(clipboard_text)'"
+    printf '\x89PNG\r\n\x1a\n' >"$DESKTOP_DIR/picture.png"
+    xclip -quiet -selection clipboard -t image/png -i "$DESKTOP_DIR/picture.png" >/dev/null 2>&1 &
+    desktop_track $!
+    picture_offered() { [[ $(timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null) == *image/png* ]]; }
+    desktop_poll 10 picture_offered || desktop_fail "xclip does not offer the picture"
+    # The message may take the activation before the main window is seen active.
+    xdotool key alt+Tab
+    no_text_reported
+    expect_field 4711
+    xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
+    text_area_has() { [[ $(primary_text) == *viertausend* ]]; }
+    desktop_poll 10 text_area_has || desktop_fail "the text area lost its text: '$(primary_text)'"
+    keep_primary 1-text-area-after-return
+    ;;
 bigtext)
     # Offered before the start, so that the paint after the About window enables the load controls.
     big="$DESKTOP_DIR/big.txt"
-    for ((i = 0; i < 1000000; i++)); do printf "1'234'567\n"; done >"$big"
+    yes "1'234'567" | head -c 100000000 >"$big"
     xclip -quiet -selection clipboard -i "$big" >/dev/null 2>&1 &
     desktop_track $!
     desktop_poll 20 clipboard_starts_big || desktop_fail "xclip does not offer the big text"
     start_program
-    rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$PID/status"; }
-    before=$(rss_kb)
+    memory_kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$PID/status"; }
+    before=$(memory_kb VmHWM)
     started=$SECONDS
-    # Edit > "Aus Zwischenablage einfügen": with AutoSave checked the last enabled item.
-    desktop_pointer_away
-    xdotool key alt+b
-    desktop_wait_popup "$PID"
-    xdotool key Up Return
-    question=$(desktop_wait_window '^Aus Zwischenablage laden$' 10 "$PID")
-    desktop_activate "$question"
-    xdotool key Return
-    desktop_wait_no_window '^Aus Zwischenablage laden$' 10 "$PID"
-    desktop_wait_active "$W"
+    measured 20000 "load of 100 MB" load_gets_big
+    peak=$(memory_kb VmHWM)
+    kept=$(memory_kb VmRSS)
+    echo "loaded 100 MB in $((SECONDS - started)) s; memory $((before / 1024)) MB before, peak $((peak / 1024)) MB, $((kept / 1024)) MB after" >&2
+    [[ -z ${BELVRANO_E2E_LOG:-} ]] ||
+        echo "bigtext | memory: $((before / 1024)) MB before, peak $((peak / 1024)) MB, $((kept / 1024)) MB after" >>"$BELVRANO_E2E_LOG"
+    # The text costs 200 MB as the field holds it (two bytes a character); Qt's transfer
+    # takes 100 MB more while it lasts. The sanitizers keep freed memory a while.
+    if [[ -n $SANITIZED ]]; then peak_bound=1200; kept_bound=700; else peak_bound=330; kept_bound=230; fi
+    (((peak - before) / 1024 < peak_bound)) || desktop_fail "the peak memory grew by $(((peak - before) / 1024)) MB"
+    (((kept - before) / 1024 < kept_bound)) || desktop_fail "the load kept $(((kept - before) / 1024)) MB"
     convert
-    error=$(desktop_wait_window '^Belvrano$' 20 "$PID")
-    after=$(rss_kb)
-    echo "loaded and converted 10 MB in $((SECONDS - started)) s; peak memory $((before / 1024)) MB before, $((after / 1024)) MB after" >&2
-    # Held whole, the text takes some tens of megabytes (more under the sanitizers); laid out whole, it took most of a gigabyte.
-    ((after - before < 400 * 1024)) || desktop_fail "peak memory grew by $(((after - before) / 1024)) MB"
+    error=$(desktop_wait_window '^Belvrano$' 60 "$PID")
     desktop_activate "$error"
     xdotool key Return
     desktop_wait_no_window '^Belvrano$' 10 "$PID"

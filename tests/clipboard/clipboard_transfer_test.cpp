@@ -4,7 +4,10 @@
 #include "clipboard/clipboard_transfer.h"
 #include "test_window.h"
 
+#include <QTest>
 #include <QUrl>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -153,7 +156,7 @@ TEST(LoadNumberFromClipboard, FileLinksAloneAreNoText) {
     auto *data = new QMimeData;  // what a file manager offers for a copied file
     data->setUrls({QUrl(QStringLiteral("file:///tmp/brief.txt"))});
     Clip()->setMimeData(data);
-    EXPECT_FALSE(clipboard::ClipboardHoldsText());
+    EXPECT_FALSE(clipboard::ClipboardHoldsText(w.parts));
     const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
@@ -221,6 +224,88 @@ TEST(FromClipBoardButtonClick, AsksFirstThenReportsMissingText) {
     EXPECT_EQ(boxes[1].text, QStringLiteral("Zwischenablage enthält keinen Text"));
     ExpectUntouched(w, QStringLiteral("12'003'123'011"));
     EXPECT_TRUE(w.parts.FromClipBoardButton->isEnabled()) << "the load controls are not refreshed here";
+}
+
+// An owner of the clipboard that counts the questions it gets: whether it offers
+// text (each of them a wait of up to 5 s for an owner that does not answer), and for the text.
+class CountingOwner : public QMimeData {
+public:
+    CountingOwner(QString text, int &asked, int &fetched) : text_(std::move(text)), asked_(asked), fetched_(fetched) {}
+    bool hasFormat(const QString &format) const override {
+        ++asked_;
+        return format == QStringLiteral("text/plain");
+    }
+    QStringList formats() const override {
+        ++asked_;
+        return {QStringLiteral("text/plain")};
+    }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override {
+        if (!format.startsWith(QStringLiteral("text/plain")))
+            return {};
+        ++fetched_;
+        return text_;
+    }
+
+private:
+    QString text_;
+    int &asked_;
+    int &fetched_;
+};
+
+// Within one action the owner is asked once: a paint refreshing both controls,
+// a load with its question and the paints while its boxes are open. The next
+// action, and another owner, ask anew.
+TEST(ClipboardLook, OneActionAsksTheOwnerOnce) {
+    TestWindow w;
+    int asked = 0;
+    int fetched = 0;
+    Clip()->setMimeData(new CountingOwner(QStringLiteral("4711"), asked, fetched));
+    clipboard::RefreshLoadControls(w.parts);
+    clipboard::RefreshLoadControls(w.parts);
+    EXPECT_EQ(asked, 1) << "one paint, or two, refreshing both load controls";
+    EXPECT_TRUE(w.parts.FromClipBoardButton->isEnabled());
+
+    QTest::mouseClick(w.parts.Memo1->viewport(), Qt::LeftButton);  // the user's next action
+    const auto boxes = AnswerBoxes([&] {
+        clipboard::FromClipBoardButtonClick(w.parts);
+        clipboard::RefreshLoadControls(w.parts);  // the paint after the question closed
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(w.parts.MaskEdit1->Text(), QStringLiteral("4711"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(fetched, 1);
+
+    QTest::keyClick(w.parts.MaskEdit1, Qt::Key_Shift);
+    clipboard::RefreshLoadControls(w.parts);
+    EXPECT_EQ(asked, 3) << "a key press in the window begins the next action";
+
+    int askedNew = 0;
+    Clip()->setMimeData(new CountingOwner(QStringLiteral("815"), askedNew, fetched));
+    clipboard::RefreshLoadControls(w.parts);
+    EXPECT_EQ(askedNew, 1) << "another owner is asked anew";
+}
+
+// An owner that offers text but delivers none (it gave up, or ended, in the
+// middle of the transfer): the load is one without text and changes nothing.
+TEST(LoadNumberFromClipboard, TextThatDoesNotArriveIsNoTextAndChangesNothing) {
+    TestWindow w;
+    PrepareForLoad(w);
+    int asked = 0;
+    int fetched = 0;
+    Clip()->setMimeData(new CountingOwner(QString(), asked, fetched));
+    bool beforeLoading = false;
+    const auto boxes = AnswerBoxes([&] {
+        clipboard::LoadNumberFromClipboard(w.parts, [&] { beforeLoading = true; });
+        clipboard::RefreshLoadControls(w.parts);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    ExpectUntouched(w, QStringLiteral("12'003'123'011"));
+    EXPECT_FALSE(beforeLoading);
+    EXPECT_FALSE(w.parts.FromClipBoardButton->isEnabled()) << "within the action it counts as no text";
+    EXPECT_EQ(fetched, 1);
 }
 
 }  // namespace

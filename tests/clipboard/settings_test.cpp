@@ -16,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -238,6 +243,8 @@ TEST(ReadClipboardSettings, NulBytesAreOrdinaryCharacters) {
     EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
 
+// A file that cannot be read (SpecialFileTest below has every kind), inside the
+// creation handler's guard: the error box, then the window goes on being built.
 TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -245,17 +252,6 @@ TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ABLAGE.INI")));
     const QString fileName = QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"));
 
-    TestWindow w;
-    try {
-        clipboard::ReadClipboardSettings(w.parts, dir.path());
-        ADD_FAILURE() << "no error raised";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName));
-    }
-    EXPECT_FALSE(w.parts.AutoLoad->isChecked());
-    EXPECT_TRUE(w.parts.AutoSave->isChecked());
-
-    // Inside the creation handler's guard: the error box, then the window goes on being built.
     TestWindow g;
     bool afterInit = false;
     const auto boxes = AnswerBoxes([&] {
@@ -270,6 +266,80 @@ TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("Kann Datei %1 nicht öffnen.").arg(fileName));
     EXPECT_EQ(boxes[0].caption, toolkit::applicationTitle());
     EXPECT_EQ(g.parts.ToClipBoardButton->toolTip(), clipboard::kCopyHintDisabled);
+}
+
+struct SpecialFileRow {
+    const char *name;
+    // Puts something that is no regular file at the given path.
+    std::function<void(const QString &path)> make;
+};
+
+// Makes a listening socket at the path; it lives until the test ends.
+int ListeningSocket(const QString &path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QFile::encodeName(path).toStdString().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(fd, 1), 0);
+    return fd;
+}
+
+const SpecialFileRow kSpecialFiles[] = {
+    {"fifo", [](const QString &p) { EXPECT_EQ(mkfifo(QFile::encodeName(p).constData(), 0644), 0); }},
+    {"link_to_dev_zero", [](const QString &p) { EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); }},
+    {"link_to_dev_null", [](const QString &p) { EXPECT_TRUE(QFile::link(QStringLiteral("/dev/null"), p)); }},
+    {"socket", [](const QString &p) { ListeningSocket(p); }},
+    {"directory", [](const QString &p) { EXPECT_TRUE(QDir().mkdir(p)); }},
+    {"link_loop", [](const QString &p) { EXPECT_TRUE(QFile::link(p, p)); }},
+    {"link_to_fifo",
+     [](const QString &p) {
+         EXPECT_EQ(mkfifo(QFile::encodeName(p + QStringLiteral(".fifo")).constData(), 0644), 0);
+         EXPECT_TRUE(QFile::link(p + QStringLiteral(".fifo"), p));
+     }},
+};
+
+class SpecialFileTest : public testing::TestWithParam<SpecialFileRow> {};
+
+// Only a regular file is read: anything else (which would wait for a writer, never end or hold no text)
+// is reported at once, and both options keep their state.
+TEST_P(SpecialFileTest, IsReportedAtOnceAndChangesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fileName = QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"));
+    GetParam().make(fileName);
+    for (const bool lines : {false, true}) {
+        TestWindow w;
+        try {
+            if (lines)
+                clipboard::LoadTextLines(fileName);
+            else
+                clipboard::ReadClipboardSettings(w.parts, dir.path());
+            ADD_FAILURE() << "no error raised";
+        } catch (const toolkit::Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName));
+        }
+        EXPECT_FALSE(w.parts.AutoLoad->isChecked());
+        EXPECT_TRUE(w.parts.AutoSave->isChecked());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileTest, testing::ValuesIn(kSpecialFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A link to a regular file is followed; only the bytes the file held when it was opened are read.
+TEST(ReadClipboardSettings, LinkToARegularFileIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("echt.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("AUTOLOAD=1\r\nAUTOSAVE=0\r\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(file.fileName(), QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"))));
+    TestWindow w;
+    clipboard::ReadClipboardSettings(w.parts, dir.path());
+    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
 
 struct DirectoriesRow {

@@ -1,21 +1,23 @@
 // A print job through the program's own print routine, for the print server test:
 //   print_job [--querformat] [--limit MS] [--after-answer COMMAND] [--during check|close] TEXT [SELSTART SELLENGTH]
+// (the options in any order)
 // Builds a window's parts with the text area, answers the question with OK
 // (and, with --querformat, chooses landscape in printer setup first), prints,
 // and writes any error message to standard output ("Fehler: ...", exit code 1).
 // --limit sets how long the print server may give no sign of progress;
-// --after-answer runs a shell command once the first question is answered (the
-// test stops the print server with it).
-// --during check: while the job runs, checks that the window repaints, shows
-// the busy cursor and answers Print and a confirmed printer setup (lines
-// "Während ..."); --during close: closes the window while the job runs.
+// --after-answer runs a shell command once the first question is answered, or
+// with --querformat before printer setup asks the server (the test stops the
+// print server with it).
+// --during check: while printing or printer setup talks to the print server,
+// checks that the window repaints, shows the busy cursor and answers Print and
+// a confirmed printer setup (lines "Während ..."); --during close: closes the
+// window meanwhile.
 // The last lines give the command's duration and the cursor afterwards.
 
 #include "documents/document_state.h"
 #include "documents/printing.h"
 
 #include "toolkit/error.h"
-#include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
@@ -49,6 +51,15 @@ void clickOk(QDialog *dialog)
 
 QByteArray afterAnswer;
 
+void runAfterAnswer()
+{
+    if (afterAnswer.isEmpty())
+        return;
+    if (std::system(afterAnswer.constData()) != 0)
+        std::printf("Befehl nach der Frage fehlgeschlagen: %s\n", afterAnswer.constData());
+    afterAnswer.clear();
+}
+
 void answerDialogs()
 {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -62,11 +73,7 @@ void answerDialogs()
     }
     std::fflush(stdout);
     clickOk(dialog);
-    if (!afterAnswer.isEmpty()) {
-        if (std::system(afterAnswer.constData()) != 0)
-            std::printf("Befehl nach der Frage fehlgeschlagen: %s\n", afterAnswer.constData());
-        afterAnswer.clear();
-    }
+    runAfterAnswer();
 }
 
 // Counts the paints of a widget.
@@ -97,24 +104,28 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const bool landscape = !args.isEmpty() && args.front() == QLatin1String("--querformat");
-    if (landscape)
-        args.pop_front();
-    if (args.size() >= 2 && args.front() == QLatin1String("--limit")) {
-        toolkit::PrinterTextDevice::SetNoAnswerLimit(std::chrono::milliseconds(args[1].toLongLong()));
-        args.remove(0, 2);
-    }
-    if (args.size() >= 2 && args.front() == QLatin1String("--after-answer")) {
-        afterAnswer = args[1].toLocal8Bit();
-        args.remove(0, 2);
-    }
+    documents::DocumentState docs;
+    bool landscape = false;
     QString during;
-    if (args.size() >= 2 && args.front() == QLatin1String("--during")) {
-        during = args[1];
-        args.remove(0, 2);
+    // The options, in any order, before the text.
+    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--querformat")) {
+            landscape = true;
+            continue;
+        }
+        if (args.isEmpty())
+            break;
+        const QString value = args.takeFirst();
+        if (option == QLatin1String("--limit"))
+            docs.PrintServerLimit = std::chrono::milliseconds(value.toLongLong());
+        else if (option == QLatin1String("--after-answer"))
+            afterAnswer = value.toLocal8Bit();
+        else if (option == QLatin1String("--during"))
+            during = value;
     }
     if (args.size() != 1 && args.size() != 3) {
-        std::fprintf(stderr, "usage: print_job [--querformat] TEXT [SELSTART SELLENGTH]\n");
+        std::fprintf(stderr, "usage: print_job [OPTION]... TEXT [SELSTART SELLENGTH]\n");
         return 2;
     }
 
@@ -123,8 +134,6 @@ int main(int argc, char **argv)
     parts.Window = &window;
     parts.Memo1 = new toolkit::TextArea(&window);
     parts.Memo1->setFont(QFont(QStringLiteral("Courier New"), 15));
-    documents::DocumentState docs;
-    documents::CreatePrinter(docs, &window);
 
     QTimer answers;
     QObject::connect(&answers, &QTimer::timeout, &answers, answerDialogs);
@@ -138,7 +147,7 @@ int main(int argc, char **argv)
         window.show();
         window.installEventFilter(&painted);
         QObject::connect(&duringJob, &QTimer::timeout, &duringJob, [&] {
-            if (!docs.PrintInProgress)
+            if (!docs.PrintInProgress && !docs.SetupInProgress)
                 return;
             if (during == QLatin1String("close")) {
                 duringJob.stop();
@@ -168,7 +177,13 @@ int main(int argc, char **argv)
     // The commands run inside the application's event loop, as in the program,
     // so that closing the window during the job ends that loop.
     int exitCode = 0;
-    QTimer::singleShot(0, &app, [&] {
+    QTimer start;
+    start.setInterval(0);
+    QObject::connect(&start, &QTimer::timeout, &start, [&] {
+        // A shown window first draws itself: the checks count the paints after that.
+        if (!during.isEmpty() && painted.paints == 0)
+            return;
+        start.stop();
         QElapsedTimer clock;
         clock.start();
         try {
@@ -177,8 +192,10 @@ int main(int argc, char **argv)
                 parts.Memo1->SetSelStart(args[1].toInt());
                 parts.Memo1->SetSelLength(args[2].toInt());
             }
-            if (landscape)
+            if (landscape) {
+                runAfterAnswer();
                 documents::DruckDialogButtonClick(parts, docs);
+            }
             documents::DruckButtonClick(parts, docs);
         } catch (const toolkit::Error &e) {
             std::printf("Fehler: %s\n", qPrintable(e.message()));
@@ -189,6 +206,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         QApplication::exit(exitCode);
     });
+    start.start();
     QApplication::exec();
     return exitCode;
 }

@@ -138,11 +138,18 @@ print_server_cleanup() {
     fi
 }
 
-# print_server_start: start cupsd and wait (bounded) until it answers.
+# print_server_start [SPOOL_SIZE]: start cupsd and wait (bounded) until it
+# answers.  With SPOOL_SIZE (such as 24k) its spool is a file system of that
+# size of its own (tmpfs, in a mount namespace that ends with the server), so
+# that a job soon finds no room there.
 print_server_start() {
     rm -f "$PRINT_WORK/cupsd.pid"
-    print_server_root bash -c 'echo $$ >"$1" && shift && exec "$@"' bash "$PRINT_WORK/cupsd.pid" \
-        /usr/sbin/cupsd -f -c "$PRINT_SERVER/cupsd.conf" -s "$PRINT_SERVER/cups-files.conf" </dev/null &
+    local spool=()
+    [[ -z ${1:-} ]] || spool=(unshare -m bash -c 'mount -t tmpfs -o "size=$1" tmpfs "$2" && shift 2 && exec "$@"' \
+        bash "$1" "$PRINT_SERVER/spool")
+    print_server_root "${spool[@]}" bash -c 'echo $$ >"$1" && shift && exec "$@"' bash "$PRINT_WORK/cupsd.pid" \
+        /usr/sbin/cupsd -f -c "$PRINT_SERVER/cupsd.conf" -s "$PRINT_SERVER/cups-files.conf" \
+        </dev/null 2>>"$PRINT_WORK/cupsd.stderr" &
     _print_startpid=$!
     local _
     for _ in $(seq 100); do
@@ -151,7 +158,7 @@ print_server_start() {
         kill -0 "$_print_startpid" 2>/dev/null || break
         sleep 0.1
     done
-    print_server_fail "cupsd did not start: $(print_server_root cat "$PRINT_SERVER/cups-log/error_log" 2>/dev/null)"
+    print_server_fail "cupsd did not start: $(cat "$PRINT_WORK/cupsd.stderr"; print_server_root cat "$PRINT_SERVER/cups-log/error_log" 2>/dev/null)"
 }
 
 # print_server_stop: stop cupsd and wait until it has ended.
@@ -162,10 +169,26 @@ print_server_stop() {
     ! lpstat -r 2>/dev/null | grep -q 'is running' || print_server_fail "cupsd still answers after it was stopped"
 }
 
+# print_server_kill: kill cupsd (SIGKILL) as a crash would: its socket file
+# stays behind, and nobody listens there any more.
+print_server_kill() {
+    print_server_root kill -KILL "$PRINT_CUPSPID"
+    wait "$_print_startpid" 2>/dev/null || true
+    PRINT_CUPSPID=""
+    ! lpstat -r 2>/dev/null | grep -q 'is running' || print_server_fail "cupsd still answers after it was killed"
+}
+
 # print_server_pause_command: the command that makes the print server stop
 # answering (SIGSTOP: its socket still takes connections and requests).
 print_server_pause_command() {
     echo "${PRINT_SUDO[*]} kill -STOP $PRINT_CUPSPID"
+}
+
+# print_server_pause_for_command SECONDS: the command that makes the print
+# server stop answering for SECONDS and then go on (it returns at once), as a
+# server that is slow but works.
+print_server_pause_for_command() {
+    echo "${PRINT_SUDO[*]} kill -STOP $PRINT_CUPSPID && (sleep $1; ${PRINT_SUDO[*]} kill -CONT $PRINT_CUPSPID) >/dev/null 2>&1 &"
 }
 
 # print_server_resume: the paused print server goes on again.
@@ -180,6 +203,14 @@ print_server_add_printer() {
         -o pdftops-renderer-default=pdftocairo 2>/dev/null
     print_server_root env CUPS_SERVER="$CUPS_SERVER" lpadmin -d "$PRINT_QUEUE"
     lpstat -d | grep -q "$PRINT_QUEUE" || print_server_fail "printer $PRINT_QUEUE is not the default"
+}
+
+# print_server_reject / print_server_accept: the printer takes no jobs, or takes them again.
+print_server_reject() {
+    print_server_root env CUPS_SERVER="$CUPS_SERVER" cupsreject "$PRINT_QUEUE"
+}
+print_server_accept() {
+    print_server_root env CUPS_SERVER="$CUPS_SERVER" cupsaccept "$PRINT_QUEUE"
 }
 
 # print_server_clear_output: remove the PDFs of earlier jobs.

@@ -49,7 +49,7 @@ print_and_check() {
     shift 3
     rm -f "$WORK"/out/*
     local output
-    output=$("$JOB" "$@") || fail "print_job $*: $output"
+    output=$(timeout 60 "$JOB" "$@") || fail "print_job $*: $output"
     grep -qxF "Frage: Bestätigung | $question" <<<"$output" || fail "question was: $output"
     local pdf text
     pdf=$(print_server_wait_pdf 30)
@@ -75,41 +75,68 @@ print_and_check() {
 # duration OUTPUT: the milliseconds print_job's command took.
 duration() { sed -n 's/^Dauer: \([0-9]*\) ms$/\1/p' <<<"$1"; }
 
+# expect_invalid WHAT: the printer cannot be used (no server, no printer): the error at once.
 expect_invalid() {
-    local output
-    rm -f "$WORK"/out/*
-    if output=$("$JOB" 'Text'); then fail "printed without a printer: $output"; fi
-    grep -qxF 'Fehler: Ausgewählter Drucker ist ungültig' <<<"$output" || fail "without a printer: $output"
-    grep -qxF 'Zeiger: normal' <<<"$output" || fail "busy cursor left after the error: $output"
-    (( $(duration "$output") < 500 )) || fail "the error took $(duration "$output") ms"
-    [[ -z $(ls "$WORK/out") ]] || fail "something was printed without a printer"
-    keep_step=$((keep_step + 1))
-    keep messages messages "$output"
-    echo "ok: $1 -> Ausgewählter Drucker ist ungültig ($(duration "$output") ms)"
+    expect_refused "$1" "Ausgewählter Drucker ist ungültig" 'Text' 500
 }
 
-# A print server that stops answering once the question is answered (print_job
-# stops it): the window repaints and takes commands, Print and a confirmed
-# printer setup fail with "Das Drucken ist im Gang", and after the shortened
-# limit the job ends with "Drucker antwortet nicht" and the cursor restored.
+# A print server that stops answering: before the program asks it anything
+# (WHEN=before: print_job starts with it stopped), once the question of Print
+# is answered (question), or before printer setup asks it (setup). The window
+# repaints and takes commands all the while: Print and a confirmed printer
+# setup fail with "Das Drucken ist im Gang"; after the shortened limit the step
+# ends with "Drucker antwortet nicht", the cursor restored.
 expect_no_answer() {
-    local limit=1500 output
+    local when=$1 limit=1500 output args=()
     rm -f "$WORK"/out/*
-    if output=$("$JOB" --limit $limit --after-answer "$(print_server_pause_command)" --during check 'Text'); then
-        fail "a job to a stopped print server ended well: $output"
+    case $when in
+    before) print_server_root kill -STOP "$PRINT_CUPSPID" ;;
+    question) args=(--after-answer "$(print_server_pause_command)") ;;
+    setup) args=(--querformat --after-answer "$(print_server_pause_command)") ;;
+    esac
+    # Bounded: a step that waits for the server on the window's thread would wait for minutes.
+    if output=$(timeout 60 "$JOB" "${args[@]}" --limit $limit --during check 'Text'); then
+        fail "$when: a step with a stopped print server ended well: $output"
     fi
     print_server_resume
     local line
     for line in 'Während: neu gezeichnet' 'Während: Zeiger Sanduhr' 'Während Drucken: Das Drucken ist im Gang' \
         'Während Einrichtung: Das Drucken ist im Gang' 'Fehler: Drucker antwortet nicht' 'Zeiger: normal'; do
-        grep -qxF "$line" <<<"$output" || fail "no line '$line' from a job to a stopped print server: $output"
+        grep -qxF "$line" <<<"$output" || fail "$when: no line '$line' with a stopped print server: $output"
     done
     local took
     took=$(duration "$output")
-    (( took >= limit && took < limit + 2000 )) || fail "a stopped print server ended the job after $took ms (limit $limit ms)"
+    (( took >= limit && took < limit + 2000 )) || fail "$when: a stopped print server ended the step after $took ms (limit $limit ms)"
+    [[ -z $(ls "$WORK/out") ]] || fail "$when: something was printed"
     keep_step=$((keep_step + 1))
     keep messages messages "$output"
-    echo "ok: print server stopped during the job -> Drucker antwortet nicht after $took ms, window answered meanwhile"
+    echo "ok: print server stopped $when -> Drucker antwortet nicht after $took ms, window answered meanwhile"
+}
+
+# A print server that stops answering for less than the limit is slow, not gone: the job prints.
+expect_slow_server_prints() {
+    local output
+    rm -f "$WORK"/out/*
+    output=$(timeout 60 "$JOB" --limit 1500 --after-answer "$(print_server_pause_for_command 1)" 'langsam') ||
+        fail "a slow print server cut off: $output"
+    [[ $(print_server_pdf_text "$(print_server_wait_pdf 30)") == langsam ]] || fail "a slow print server printed something else"
+    (( $(duration "$output") >= 1000 )) || fail "the print server was not paused: $output"
+    echo "ok: print server slow for 1 s -> printed after $(duration "$output") ms"
+}
+
+# expect_refused WHAT MESSAGE TEXT [BOUND_MS]: printing TEXT fails with the error
+# MESSAGE (the server's own reason, where it gives one), within BOUND_MS if given.
+expect_refused() {
+    local output
+    rm -f "$WORK"/out/*
+    if output=$(timeout 60 "$JOB" "$3"); then fail "$1: printed: $output"; fi
+    grep -qxF "Fehler: $2" <<<"$output" || fail "$1: $output"
+    grep -qxF 'Zeiger: normal' <<<"$output" || fail "$1: busy cursor left after the error: $output"
+    [[ -z ${4:-} ]] || (( $(duration "$output") < $4 )) || fail "$1: the error took $(duration "$output") ms"
+    [[ -z $(ls "$WORK/out") ]] || fail "$1: something was printed"
+    keep_step=$((keep_step + 1))
+    keep messages messages "$output"
+    echo "ok: $1 -> $2 ($(duration "$output") ms)"
 }
 
 # Closing the window while the job waits for a stopped print server ends the
@@ -138,12 +165,32 @@ print_and_check 'soll der markierte Text gedruckt werden?' 'zwölf Millia' "" "$
 print_and_check 'soll der markierte Text gedruckt werden?' $'Wortschreibweise\nzwölf' "" "$TEXT" 10 23
 print_and_check 'soll der gesamte Text gedruckt werden?' 'Querformat' landscape --querformat 'Querformat'
 
-expect_no_answer
+expect_no_answer before
+expect_no_answer setup
+expect_no_answer question
 # The server is back: the next job prints.
 print_and_check 'soll der gesamte Text gedruckt werden?' 'wieder da' "" 'wieder da'
 expect_close_ends_at_once
 print_and_check 'soll der gesamte Text gedruckt werden?' 'noch einmal' "" 'noch einmal'
 
+expect_slow_server_prints
+
+print_server_reject
+expect_refused "printer rejecting jobs" "Drucker meldet: nimmt keine Aufträge an" 'abgelehnt'
+print_server_accept
+
+# A spool with room for the job's control file but not for its document.
+print_server_stop
+print_server_start 24k
+BIG=$(for i in $(seq 400); do echo "Zeile $i: zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend"; done)
+expect_refused "print server's spool full" "Drucker meldet: kein Platz mehr auf dem Datenträger" "$BIG"
+print_server_stop
+
+print_server_start
+print_server_kill
+expect_invalid "print server killed"
+print_server_start
+print_and_check 'soll der gesamte Text gedruckt werden?' 'nach dem Absturz' "" 'nach dem Absturz'
 print_server_stop
 expect_invalid "print server stopped"
 echo "print server test passed"

@@ -6,12 +6,13 @@
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using documents_test::clickButton;
@@ -26,7 +31,73 @@ using documents_test::ModalAnswers;
 
 namespace {
 
-// The print command on a window's parts, printing into a PDF file.
+using toolkit::ServerAnswer;
+using toolkit::ServerOutcome;
+
+const ServerAnswer done{ServerOutcome::Done, toolkit::Refusal::None};
+
+// A print server with one printer on A4 and A5 (whose sheet has a margin the
+// printer cannot print on): it writes every job it gets into a file and
+// answers as it is told; while it is asked, the window's events run, as with a real one.
+class FakePrintServer : public toolkit::PrintClient {
+public:
+    explicit FakePrintServer(QString file)
+        : toolkit::PrintClient(std::chrono::milliseconds(1000)), file_(std::move(file))
+    {
+        printer.name = QStringLiteral("Belvrano-PDF");
+        printer.papers = {{QStringLiteral("iso_a4_210x297mm"), QPageSize(QPageSize::A4), {}},
+                          {QStringLiteral("iso_a5_148x210mm"), QPageSize(QPageSize::A5), QMarginsF(0, 0, 0, 40)}};
+        printer.defaultPaper = QStringLiteral("iso_a4_210x297mm");
+        toolkit::PrinterDescription other;
+        other.name = QStringLiteral("Zweiter");
+        list.printers = {printer, other};
+        list.defaultPrinter = printer.name;
+    }
+
+    ServerAnswer Printers(toolkit::PrinterList &result) override
+    {
+        QCoreApplication::processEvents();
+        ++asked;
+        if (printersAnswer.outcome == ServerOutcome::Done)
+            result = list;
+        return printersAnswer;
+    }
+    ServerAnswer Describe(const QString &name, toolkit::PrinterDescription &result) override
+    {
+        QCoreApplication::processEvents();
+        ++asked;
+        described = name;
+        if (describeAnswer.outcome == ServerOutcome::Done)
+            result = printer;
+        return describeAnswer;
+    }
+    ServerAnswer Send(const toolkit::PrintJob &job) override
+    {
+        QCoreApplication::processEvents();
+        ++asked;
+        sent = job;
+        if (sendAnswer.outcome != ServerOutcome::Done)
+            return sendAnswer;
+        QFile out(file_);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(job.document);
+        return sendAnswer;
+    }
+
+    toolkit::PrinterDescription printer;
+    toolkit::PrinterList list;
+    ServerAnswer printersAnswer = done;
+    ServerAnswer describeAnswer = done;
+    ServerAnswer sendAnswer = done;
+    int asked = 0;
+    QString described = QStringLiteral("<not asked>");
+    toolkit::PrintJob sent;
+
+private:
+    QString file_;
+};
+
+// The print command on a window's parts, printing through the fake print server into a PDF file.
 class PrintCommand : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,17 +106,42 @@ protected:
         parts_.Window = &window_;
         parts_.Memo1 = new toolkit::TextArea(&window_);
         parts_.Memo1->setFont(QFont(QStringLiteral("Courier New"), 15));
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(pdf());
-        docs_.Printer = &printer_;
+        auto server = std::make_unique<FakePrintServer>(pdf());
+        server_ = server.get();
+        docs_.PrintServer = std::move(server);
     }
 
     QString pdf() const { return dir_.filePath(QStringLiteral("druck.pdf")); }
 
     QString run()
     {
+        return failure([this] { documents::DruckButtonClick(parts_, docs_); });
+    }
+    QString setup()
+    {
+        return failure([this] { documents::DruckDialogButtonClick(parts_, docs_); });
+    }
+
+    // Runs action once, from inside the command's event loop, as soon as flag is set.
+    static std::unique_ptr<QTimer> once(const bool &flag, std::function<void()> action)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(0);
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [&flag, action = std::move(action), t = timer.get()] {
+                             if (!flag)
+                                 return;
+                             t->stop();
+                             action();
+                         });
+        timer->start();
+        return timer;
+    }
+
+    static QString failure(const std::function<void()> &command)
+    {
         try {
-            documents::DruckButtonClick(parts_, docs_);
+            command();
         } catch (const toolkit::Error &e) {
             return e.message();
         }
@@ -103,8 +199,8 @@ protected:
 
     QTemporaryDir dir_;
     QWidget window_;
-    QPrinter printer_{QPrinter::HighResolution};
     toolkit::WindowParts parts_;
+    FakePrintServer *server_ = nullptr;
     documents::DocumentState docs_;
     QString caption_;
     QString question_;
@@ -164,23 +260,41 @@ TEST_F(PrintCommand, EmptyTextGivesAJobWithoutCharacters)
     EXPECT_EQ(printed().trimmed(), QString());
 }
 
-TEST_F(PrintCommand, InvalidPrinterFailsAndRestoresCursor)
-{
-    QPrinter missing;
-    missing.setPrinterName(QStringLiteral("Belvrano-kein-Drucker"));
-    missing.setOutputFileName(QString());
-    docs_.Printer = &missing;
-    parts_.Memo1->SetText(QStringLiteral("text"));
-    ModalAnswers answers;
-    answers.then(answer(QStringLiteral("OK")));
-    EXPECT_EQ(run(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    EXPECT_EQ(window_.cursor().shape(), Qt::ArrowCursor) << "the busy cursor was left behind";
-    EXPECT_FALSE(docs_.PrintInProgress);
+struct Failure {
+    const char *step;  // which request fails: "Describe" or "Send"
+    ServerAnswer answer;
+    const char *message;
+};
 
+// A request to the print server that does not get through ends the command with
+// the server's reason where it gave one; the cursor and the flags are as before.
+TEST_F(PrintCommand, FailedRequestsNameTheirReasonAndLeaveAllAsItWas)
+{
+    const Failure failures[] = {
+        {"Describe", {ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {"Describe", {ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
+        {"Send", {ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {"Send", {ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
+        {"Send",
+         {ServerOutcome::Refused, toolkit::Refusal::NoRoom},
+         "Drucker meldet: kein Platz mehr auf dem Datenträger"},
+        {"Send", {ServerOutcome::Refused, toolkit::Refusal::NotAccepting}, "Drucker meldet: nimmt keine Aufträge an"},
+        {"Describe", {ServerOutcome::Refused, toolkit::Refusal::NotAllowed}, "Drucker meldet: keine Berechtigung"},
+        {"Send", {ServerOutcome::Refused, toolkit::Refusal::TooManyJobs}, "Drucker meldet: zu viele Aufträge"},
+        {"Send", {ServerOutcome::Abandoned, toolkit::Refusal::None}, ""},
+    };
+    parts_.Memo1->SetText(QStringLiteral("text"));
     window_.setCursor(Qt::CrossCursor);
-    answers.then(answer(QStringLiteral("OK")));
-    EXPECT_EQ(run(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    EXPECT_EQ(window_.cursor().shape(), Qt::CrossCursor);
+    ModalAnswers answers;
+    for (const Failure &f : failures) {
+        server_->describeAnswer = std::string_view(f.step) == "Describe" ? f.answer : done;
+        server_->sendAnswer = std::string_view(f.step) == "Send" ? f.answer : done;
+        answers.then(answer(QStringLiteral("OK")));
+        EXPECT_EQ(run(), QString::fromUtf8(f.message)) << f.step << " " << f.message;
+        EXPECT_EQ(window_.cursor().shape(), Qt::CrossCursor) << "the busy cursor was left behind";
+        EXPECT_FALSE(docs_.PrintInProgress);
+        EXPECT_FALSE(QFile::exists(pdf()));
+    }
 }
 
 // While the job waits for the printer the window takes commands; a second
@@ -193,17 +307,11 @@ TEST_F(PrintCommand, PrintDuringAJobFails)
     answers.then(answer(QStringLiteral("OK")));
     QString nested = QStringLiteral("<not run>");
     Qt::CursorShape busyShape = Qt::ArrowCursor;
-    QTimer during;
-    during.setInterval(0);
-    QObject::connect(&during, &QTimer::timeout, &during, [&] {
-        if (!docs_.PrintInProgress)
-            return;
-        during.stop();
+    const auto during = once(docs_.PrintInProgress, [&] {
         busyShape = window_.cursor().shape();
         parts_.Memo1->SetText(QStringLiteral("geändert"));
         nested = run();
     });
-    during.start();
     EXPECT_EQ(run(), QString());
     EXPECT_EQ(nested, QStringLiteral("Das Drucken ist im Gang"));
     EXPECT_EQ(busyShape, Qt::WaitCursor);
@@ -242,7 +350,7 @@ TEST_F(PrintCommand, TabAtTheTopOfANewPageKeepsItsStop)
     const auto full = printedWords();
     ASSERT_GE(full.size(), 2u);
     const qsizetype perPage = qsizetype(full[0].size());
-    const double left = printer_.pageLayout().paintRect(QPageLayout::Point).left();
+    const double left = 10;
 
     QString text;
     for (qsizetype i = 1; i <= perPage; ++i)
@@ -257,22 +365,84 @@ TEST_F(PrintCommand, TabAtTheTopOfANewPageKeepsItsStop)
     EXPECT_GT(pages[1][0].xMin - left, 30.0) << "the tab before X was lost at the page break";
 }
 
-TEST(PrinterSetup, WithoutPrintersIsInvalid)
+// Printer setup shows the server's printers and papers; the choice holds for
+// every later Print: the job goes to that printer on that paper, laid out on it.
+TEST_F(PrintCommand, SetupChoiceHoldsForLaterPrints)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "printers are installed; the print server test covers the setup dialog";
-    QWidget window;
-    toolkit::WindowParts parts;
-    parts.Window = &window;
-    documents::DocumentState docs;
-    documents::CreatePrinter(docs, &window);
-    ASSERT_NE(docs.Printer, nullptr);
-    try {
-        documents::DruckDialogButtonClick(parts, docs);
-        ADD_FAILURE() << "printer setup without any printer";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    parts_.Memo1->SetText(QStringLiteral("zwölf"));
+    ModalAnswers answers;
+    QStringList printers;
+    QStringList papers;
+    answers.then([&](QDialog *dialog) {
+        auto *printer = dialog->findChild<QComboBox *>(QStringLiteral("Drucker"));
+        auto *paper = dialog->findChild<QComboBox *>(QStringLiteral("Papier"));
+        ASSERT_NE(printer, nullptr);
+        ASSERT_NE(paper, nullptr);
+        for (int i = 0; i < printer->count(); ++i)
+            printers << printer->itemText(i);
+        for (int i = 0; i < paper->count(); ++i)
+            papers << paper->itemText(i);
+        EXPECT_EQ(paper->currentText(), QStringLiteral("A4")) << "the printer's own paper comes first";
+        paper->setCurrentIndex(1);
+        dialog->findChild<QRadioButton *>(QStringLiteral("Querformat"))->setChecked(true);
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    EXPECT_EQ(setup(), QString());
+    EXPECT_EQ(printers, QStringList({QStringLiteral("Belvrano-PDF"), QStringLiteral("Zweiter")}));
+    EXPECT_EQ(papers, QStringList({QStringLiteral("A4"), QStringLiteral("A5")}));
+    EXPECT_EQ(docs_.Printer.printer, QStringLiteral("Belvrano-PDF"));
+
+    answers.then(answer(QStringLiteral("OK")));
+    ASSERT_EQ(run(), QString());
+    EXPECT_EQ(server_->described, QStringLiteral("Belvrano-PDF"));
+    EXPECT_EQ(server_->sent.printer, QStringLiteral("Belvrano-PDF"));
+    EXPECT_EQ(server_->sent.paper, QStringLiteral("iso_a5_148x210mm"));
+    EXPECT_TRUE(server_->sent.landscape);
+    // A5 in landscape: 595 x 420 points; the sheet's bottom margin of 40 points is the page's left one.
+    const auto pages = printedWords();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].size(), 1u);
+    EXPECT_NEAR(pages[0][0].xMin, 40, 3);
+    EXPECT_NEAR(pages[0][0].yMin, 10, 4);
+}
+
+// A setup that cannot ask the server keeps the choice as it was; one with no printers there is invalid.
+TEST_F(PrintCommand, SetupWithoutAnswerOrPrintersChangesNothing)
+{
+    const std::pair<ServerAnswer, const char *> cases[] = {
+        {{ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
+        {{ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {done, "Ausgewählter Drucker ist ungültig"},
+    };
+    docs_.Printer = {QStringLiteral("Zweiter"), QStringLiteral("iso_a5_148x210mm"), QPageLayout::Landscape};
+    server_->list.printers.clear();
+    ModalAnswers answers;
+    for (const auto &[reply, message] : cases) {
+        server_->printersAnswer = reply;
+        EXPECT_EQ(setup(), QString::fromUtf8(message));
+        EXPECT_EQ(docs_.Printer.printer, QStringLiteral("Zweiter"));
+        EXPECT_EQ(docs_.Printer.paper, QStringLiteral("iso_a5_148x210mm"));
+        EXPECT_FALSE(docs_.SetupInProgress);
     }
+    EXPECT_EQ(answers.shown(), 0) << "a dialog opened without the server's printers";
+}
+
+// While setup waits for the server, both print commands answer at once and ask the server nothing.
+TEST_F(PrintCommand, PrintCommandsDuringSetupsQuestionAnswerAtOnce)
+{
+    QStringList nested;
+    int askedBefore = -1;
+    const auto during = once(docs_.SetupInProgress, [&] {
+        askedBefore = server_->asked;
+        nested << run() << setup();
+    });
+    server_->printersAnswer = {ServerOutcome::NoAnswer, toolkit::Refusal::None};
+    ModalAnswers answers;
+    answers.then(answer(QStringLiteral("OK")));
+    EXPECT_EQ(setup(), QStringLiteral("Drucker antwortet nicht"));
+    EXPECT_EQ(nested,
+              QStringList({QStringLiteral("Das Drucken ist im Gang"), QStringLiteral("Das Drucken ist im Gang")}));
+    EXPECT_EQ(server_->asked, askedBefore + 1) << "a command during the question asked the server";
 }
 
 }  // namespace

@@ -449,6 +449,41 @@ desktop_keep_file() {
         desktop_fail "cannot keep $2 as $1 in $BELVRANO_E2E_KEEP"
 }
 
+# desktop_probe_start WINDOW: start pinging WINDOW in the background with the
+# probe whose path is in DESKTOP_PROBE (tests/e2e/window_probe.cpp), to measure
+# how long the window's program does not answer from now on.
+# desktop_probe_stop: stop the probe and set DESKTOP_PROBE_LONGEST to the
+# longest time in milliseconds that the window did not answer since
+# desktop_probe_start.  Call it directly, not inside $(...).
+_desktop_probe_pid=""
+DESKTOP_PROBE_LONGEST=""
+desktop_probe_start() {
+    [[ -x ${DESKTOP_PROBE:-} ]] || desktop_fail "no window probe at '${DESKTOP_PROBE:-}' (DESKTOP_PROBE)"
+    [[ -z $_desktop_probe_pid ]] || desktop_fail "a probe is already running"
+    "$DESKTOP_PROBE" "$1" >"$DESKTOP_DIR/probe.out" 2>&1 &
+    _desktop_probe_pid=$!
+    desktop_track "$_desktop_probe_pid"
+}
+# desktop_probe_settle [BOUND]: wait (at most BOUND seconds, default 60) until the
+# window has answered promptly for 2 s from now on, so that what the program
+# did after the step (a queued paint, a box closing) is in the measurement.
+desktop_probe_settle() {
+    [[ -n $_desktop_probe_pid ]] || desktop_fail "no probe is running"
+    local before
+    before=$(grep -c '^settled$' "$DESKTOP_DIR/probe.out")
+    kill -USR1 "$_desktop_probe_pid"
+    _desktop_probe_settled() { (($(grep -c '^settled$' "$DESKTOP_DIR/probe.out") > before)); }
+    desktop_poll "${1:-60}" _desktop_probe_settled || desktop_fail "the window did not settle in ${1:-60} s"
+}
+desktop_probe_stop() {
+    [[ -n $_desktop_probe_pid ]] || desktop_fail "no probe is running"
+    kill -TERM "$_desktop_probe_pid" 2>/dev/null
+    wait "$_desktop_probe_pid" 2>/dev/null || desktop_fail "the probe failed: $(cat "$DESKTOP_DIR/probe.out")"
+    _desktop_probe_pid=""
+    DESKTOP_PROBE_LONGEST=$(sed -n 's/^longest \([0-9]*\) ms$/\1/p' "$DESKTOP_DIR/probe.out")
+    [[ -n $DESKTOP_PROBE_LONGEST ]] || desktop_fail "the probe said nothing: $(cat "$DESKTOP_DIR/probe.out")"
+}
+
 # desktop_screenshot FILE [WINDOW]: save a PNG of the screen (or of WINDOW).
 desktop_screenshot() {
     desktop_require import

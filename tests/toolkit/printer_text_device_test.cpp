@@ -1,11 +1,7 @@
 #include "toolkit/printer_text_device.h"
 
-#include "toolkit/cups_library.h"
-#include "toolkit/error.h"
-
 #include <QFile>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,35 +19,34 @@ struct Word {
 };
 using Page = std::vector<Word>;
 
-// Prints the characters on a PDF printer and reads the words back with their
-// boxes, in points from the page's top left corner.
+// Prints the characters into a PDF file on A4 and reads the words back with
+// their boxes, in points from the page's top left corner.
 class PrintedPdf : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
-        printer_.setPageSize(QPageSize(QPageSize::A4));
-        area_ = printer_.pageLayout().paintRect(QPageLayout::Point);
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     std::vector<Page> print(const QString &text)
     {
-        toolkit::PrinterTextDevice device(printer_);
-        device.Open();
-        device.SetFont(QFont(QStringLiteral("Courier New"), 15));
-        for (const QChar ch : text)
-            device.Write(ch);
-        device.Close();
+        QFile pdf(fileName());
+        EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
+        {
+            toolkit::PrinterTextDevice device(pdf, layout_, 1200);
+            device.Open();
+            device.SetFont(QFont(QStringLiteral("Courier New"), 15));
+            for (const QChar ch : text)
+                device.Write(ch);
+            device.Close();
+        }
+        pdf.close();
         return readBack();
     }
+
+    QString fileName() const { return dir_.filePath(QStringLiteral("out.pdf")); }
 
     std::vector<Page> readBack()
     {
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-bbox"), printer_.outputFileName(), QStringLiteral("-")});
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName(), QStringLiteral("-")});
         EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
         EXPECT_EQ(pdftotext.exitCode(), 0);
         const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -71,8 +66,9 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QPrinter printer_{QPrinter::HighResolution};
-    QRectF area_;
+    const QPageLayout layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                              QPageLayout::Point};
+    const QRectF area_ = layout_.paintRect(QPageLayout::Point);
 };
 
 TEST_F(PrintedPdf, OneCharacterStandsAtTopLeft)
@@ -159,66 +155,6 @@ TEST_F(PrintedPdf, WindowsCharactersReadBack)
         words << w.text;
     EXPECT_EQ(words, QStringList(
                          {QStringLiteral("Grüße"), QStringLiteral("€"), QStringLiteral("Maß"), QStringLiteral("ÄÖÜ")}));
-}
-
-// A job for a printer goes to the print server, which is asked only once the
-// job is laid out; with no server there the job ends as invalid.
-TEST(PrinterTextDeviceOpen, UnknownPrinterIsInvalid)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("kein-server.sock")).toUtf8());
-    QPrinter printer;
-    printer.setPrinterName(QStringLiteral("Belvrano-kein-Drucker"));
-    printer.setOutputFileName(QString());
-    toolkit::PrinterTextDevice device(printer);
-    try {
-        device.Open();
-        device.Write(QLatin1Char('x'));
-        device.Close();
-        ADD_FAILURE() << "a job was sent to a printer that does not exist";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    }
-    qunsetenv("CUPS_SERVER");
-}
-
-// libcups is taken only as a whole: a library that is missing, or that lacks
-// one of the functions, gives no table at all.
-TEST(CupsLibrary, OnlyALibraryWithEveryFunctionServes)
-{
-    EXPECT_NE(toolkit::OpenCupsLibrary(toolkit::CupsLibraryName), nullptr);
-    EXPECT_EQ(toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2"), nullptr);
-    EXPECT_EQ(toolkit::OpenCupsLibrary("libc.so.6"), nullptr);
-}
-
-int cupsAsked = 0;
-
-const toolkit::CupsFunctions *missingCups()
-{
-    ++cupsAsked;
-    static const auto none = toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2");
-    return none.get();
-}
-
-// The job asks for libcups only when it is sent, not while it is laid out;
-// without the library it ends as a job for an unusable printer.
-TEST(PrinterTextDeviceOpen, WithoutCupsThePrinterIsInvalid)
-{
-    QPrinter printer;
-    printer.setPrinterName(QStringLiteral("Belvrano-Drucker"));
-    printer.setOutputFileName(QString());
-    toolkit::PrinterTextDevice device(printer, missingCups);
-    device.Open();
-    device.Write(QLatin1Char('x'));
-    EXPECT_EQ(cupsAsked, 0);
-    try {
-        device.Close();
-        ADD_FAILURE() << "a job was sent without libcups";
-    } catch (const toolkit::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ausgewählter Drucker ist ungültig"));
-    }
-    EXPECT_EQ(cupsAsked, 1);
 }
 
 }  // namespace
