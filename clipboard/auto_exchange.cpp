@@ -4,25 +4,65 @@
 #include "clipboard/settings.h"
 #include "toolkit/error.h"
 #include "toolkit/text_area.h"
+#include "toolkit/wayland_desktop.h"
 #include "toolkit/window_parts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
+
+#include <optional>
 
 namespace clipboard {
 namespace {
 
 constexpr Qt::KeyboardModifiers kShiftAltCtrl = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
 
+// More than this is not read at every Alt: such a clipboard is left alone.
+constexpr qsizetype kKeptOfferLimit = 16 * 1024 * 1024;
+
+// The clipboard's offer, every format of it, or nothing when it cannot be given back whole
+// (a format that reads back empty, or more than the limit). An empty clipboard keeps as no format.
+std::optional<std::unique_ptr<QMimeData>> KeepClipboardOffer() {
+    auto kept = std::make_unique<QMimeData>();
+    const QMimeData *offer = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (offer == nullptr)
+        return kept;
+    qsizetype total = 0;
+    for (const QString &format : offer->formats()) {
+        if (format.startsWith(QLatin1String("application/x-qt-image")))
+            continue;  // Qt's own name for an offered picture, not a format of the offer
+        const QByteArray bytes = offer->data(format);
+        total += bytes.size();
+        if (bytes.isEmpty() || total > kKeptOfferLimit)
+            return std::nullopt;
+        kept->setData(format, bytes);
+    }
+    return kept;
+}
+
 }  // namespace
+
+// What the copy ahead changed, to be given back.
+struct AutoExchange::Undo {
+    std::unique_ptr<QMimeData> offer;
+    QString label;
+    int selStart = 0;
+    int selLength = 0;
+    int scrolled = 0;
+    bool autoLoadDone = false;
+};
 
 void Init(toolkit::WindowParts &parts) {
     UpdateToClipboardButton(parts);
@@ -59,7 +99,8 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
     parts.AutoLoadDone = false;
 }
 
-AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent) : QObject(parent), parts_(parts) {
+AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent)
+    : QObject(parent), parts_(parts), copyAhead_(toolkit::onWaylandDesktop()) {
     qApp->installEventFilter(this);
 }
 
@@ -162,13 +203,55 @@ bool AutoExchange::uncovers(const QWidget *closing) const {
 }
 
 void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
     const bool altAlone = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+    if (altAlone && state_.ahead == Ahead::Copied)
+        return;  // Alt held down, repeating
+    giveBack();  // any other key: no task switch follows
+    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
     state_.keys = altAlone ? Keys::AltAlone : Keys::Other;
+    if (altAlone && copyAhead_)
+        copyAhead();
 }
 
 void AutoExchange::otherInput() {
     state_.keys = Keys::Other;
+    giveBack();
+}
+
+void AutoExchange::copyAhead() {
+    if (!parts_.AutoSave->isChecked() || parts_.Memo1->TextLength() == 0)
+        return;  // Alt+Tab copies nothing
+    auto offer = KeepClipboardOffer();
+    if (!offer)
+        return;  // the copy is then made when the switch is seen, which some desktops refuse
+    auto undo = std::make_unique<Undo>();
+    undo->offer = std::move(*offer);
+    undo->label = parts_.ClipboardChangedLabel->text();
+    undo->selStart = parts_.Memo1->SelStart();
+    undo->selLength = parts_.Memo1->SelLength();
+    undo->scrolled = parts_.Memo1->verticalScrollBar()->value();
+    undo->autoLoadDone = parts_.AutoLoadDone;
+    undo_ = std::move(undo);
+    state_.ahead = Ahead::Copied;
+    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
+}
+
+void AutoExchange::giveBack() {
+    if (state_.ahead != Ahead::Copied)
+        return;
+    state_.ahead = Ahead::None;
+    const std::unique_ptr<Undo> undo = std::move(undo_);
+    toolkit::guarded(parts_.Window, [&] {
+        if (undo->offer->formats().isEmpty())
+            QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        else
+            QGuiApplication::clipboard()->setMimeData(undo->offer.release(), QClipboard::Clipboard);
+        toolkit::SetStatusText(parts_, undo->label);
+        parts_.Memo1->SetSelStart(undo->selStart);
+        parts_.Memo1->SetSelLength(undo->selLength);
+        parts_.Memo1->verticalScrollBar()->setValue(undo->scrolled);
+        parts_.AutoLoadDone = undo->autoLoadDone;
+    });
 }
 
 void AutoExchange::mainWindowDeactivated() {
@@ -177,6 +260,15 @@ void AutoExchange::mainWindowDeactivated() {
     const bool taskSwitch = state_.keys == Keys::AltAlone && QApplication::activeWindow() == nullptr;
     state_.keys = Keys::Other;
     state_.back = Return::Seen;
+    if (state_.ahead == Ahead::Copied) {
+        if (!taskSwitch) {
+            giveBack();  // to a window of the program's own
+            return;
+        }
+        state_.ahead = Ahead::None;  // the copy made ahead is the copy of the switch
+        undo_.reset();
+        return;
+    }
     if (taskSwitch)
         toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
 }
@@ -184,6 +276,7 @@ void AutoExchange::mainWindowDeactivated() {
 void AutoExchange::mainWindowActivated() {
     // The release of Alt after a task switch never reaches the program.
     state_.keys = Keys::Other;
+    giveBack();
     if (state_.phase == Phase::Starting) {
         state_.phase = Phase::Running;
         return;

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <Qt>
 
+#include <memory>
+
 class QEvent;
 class QRegion;
 class QWidget;
@@ -63,6 +65,15 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 //            Running -> RunAgain            a surface paint while FormPaint runs
 //            RunAgain -> Running            FormPaint runs once more
 //            Running -> Idle                FormPaint is done
+//   Ahead    None -> Copied                 Alt alone pressed in the main window on a Wayland
+//                                           desktop, where the keyboard is gone by the time the
+//                                           program learns of the switch: the copy of Alt+Tab
+//                                           is made at once, the clipboard's offer kept
+//            Copied -> None                 the window lost the keyboard to another program (the
+//                                           copy stands), or any other input showed that no task
+//                                           switch follows: the kept offer, the status label,
+//                                           the text area's selection and the load's arming are
+//                                           given back, while the window still has the keyboard
 class AutoExchange : public QObject {
     Q_OBJECT
 public:
@@ -88,12 +99,17 @@ public:
         Running,
         RunAgain
     };
+    enum class Ahead {
+        None,
+        Copied
+    };
     struct State {
         Phase phase = Phase::Starting;
         Keys keys = Keys::Other;
         Surface surface = Surface::Uncovered;  // the first show draws the surface
         Return back = Return::Seen;
         Steps steps = Steps::Idle;
+        Ahead ahead = Ahead::None;
     };
 
     // Watches parts.Window and the application's key events; parts must outlive this object.
@@ -101,6 +117,9 @@ public:
     ~AutoExchange() override;
 
     const State &state() const { return state_; }
+
+    // Whether Alt alone copies ahead (on a Wayland desktop, from the start).
+    void setCopyAhead(bool copyAhead) { copyAhead_ = copyAhead; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,9 +140,15 @@ private:
     void surfaceUncovered();
     void surfacePainted();
     void runPaintSteps();
+    void copyAhead();
+    void giveBack();
+
+    struct Undo;
 
     toolkit::WindowParts &parts_;
     State state_;
+    bool copyAhead_;
+    std::unique_ptr<Undo> undo_;
     toolkit::FocusSource focus_{[this](unsigned window) { focusChosen(window); }};
 };
 

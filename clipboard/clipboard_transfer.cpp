@@ -3,6 +3,7 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
+#include "toolkit/wayland_desktop.h"
 #include "toolkit/window_parts.h"
 
 #include <QAction>
@@ -87,6 +88,9 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
 }
 
 void LoadNumberFromClipboard(toolkit::WindowParts &parts, const std::function<void()> &beforeLoading) {
+    // After a box of the program (the question before loading, the About window) the
+    // clipboard is offered to the window only once the keyboard is back.
+    toolkit::awaitKeyboard(parts.Window);
     // The text is fetched before anything changes: a load that gets nothing
     // (an owner that gave up in the middle) leaves the number where it was.
     QString text = ClipboardLook::Of(parts).TakeText();
