@@ -354,6 +354,102 @@ TEST_F(AutoExchangeTest, AltHeldBeforeAnEarlierSwitchIsForgottenOnReturn) {
     EXPECT_TRUE(w.parts.AutoLoadDone);
 }
 
+// On a Wayland desktop the keyboard is gone before the program learns of the
+// switch: Alt alone copies ahead, and anything but the switch gives back the
+// clipboard, every format of it, with the label, the selection and the arming.
+class CopyAheadTest : public AutoExchangeTest {
+protected:
+    void SetUp() override {
+        AutoExchangeTest::SetUp();
+        exchange->setCopyAhead(true);
+        Prepare();
+    }
+    void Prepare() {
+        toolkit::SetStatusText(w.parts, QStringLiteral("    "));
+        auto *offer = new QMimeData;
+        offer->setData(QStringLiteral("text/html"), QByteArrayLiteral("<b>4711</b>"));
+        offer->setData(QStringLiteral("text/plain"), QByteArrayLiteral("4711"));
+        offer->setData(QStringLiteral("application/x-other"), QByteArrayLiteral("\x01\x02"));
+        Clip()->setMimeData(offer);
+        w.parts.AutoLoadDone = true;
+        w.parts.Memo1->SetSelStart(3);
+        w.parts.Memo1->SetSelLength(4);
+    }
+    void ExpectGivenBack() {
+        const QMimeData *offer = Clip()->mimeData();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->data(QStringLiteral("text/html")), QByteArrayLiteral("<b>4711</b>"));
+        EXPECT_EQ(offer->data(QStringLiteral("text/plain")), QByteArrayLiteral("4711"));
+        EXPECT_EQ(offer->data(QStringLiteral("application/x-other")), QByteArrayLiteral("\x01\x02"));
+        EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
+        EXPECT_EQ(w.parts.Memo1->SelStart(), 3);
+        EXPECT_EQ(w.parts.Memo1->SelLength(), 4);
+        EXPECT_TRUE(w.parts.AutoLoadDone);
+        EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    }
+};
+
+TEST_F(CopyAheadTest, AltAloneCopiesAtOnceAndTheSwitchKeepsIt) {
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("003'")) << "the selection, as Alt+Tab copies it";
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+    LeaveToOtherProgram();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Text in Zwischenablage kopiert"));
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+}
+
+TEST_F(CopyAheadTest, NoSwitchGivesEverythingBack) {
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Alt released", [&] { QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier); }},
+        {"Alt+Shift", [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier); }},
+        {"Alt+Ctrl",
+         [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier); }},
+        {"Alt with a menu letter", [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_D, Qt::AltModifier); }},
+        {"a click", [&] { QTest::mouseClick(w.parts.Memo1->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto &[name, next] : ways) {
+        SCOPED_TRACE(name);
+        Prepare();
+        PressAlt();
+        ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+        next();
+        if (std::string_view(name) == "a click") {
+            w.parts.Memo1->SetSelStart(3);  // the click itself moved the caret
+            w.parts.Memo1->SetSelLength(4);
+        }
+        ExpectGivenBack();
+    }
+}
+
+TEST_F(CopyAheadTest, AClipboardThatCannotBeGivenBackWholeIsLeftAlone) {
+    auto *offer = new QMimeData;
+    offer->setData(QStringLiteral("text/plain"), QByteArrayLiteral("4711"));
+    offer->setData(QStringLiteral("application/x-empty"), QByteArray());
+    Clip()->setMimeData(offer);
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("4711"));
+    EXPECT_TRUE(w.parts.AutoLoadDone);
+    LeaveToOtherProgram();  // the copy is then made at the switch, as without a Wayland desktop
+    EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+}
+
+TEST_F(CopyAheadTest, NothingToCopyCopiesNothingAhead) {
+    w.parts.AutoSave->setChecked(false);
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    w.parts.AutoSave->setChecked(true);
+    QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+    w.parts.Memo1->SetText(QString());
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("4711"));
+}
+
 // The X server's FocusIn event for a window, with the given mode, handed to
 // the application's native event filters as the xcb platform plugin does.
 void XFocusIn(WId window, std::uint8_t mode) {
