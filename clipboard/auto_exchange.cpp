@@ -22,35 +22,10 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <optional>
-
 namespace clipboard {
 namespace {
 
 constexpr Qt::KeyboardModifiers kShiftAltCtrl = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
-
-// More than this is not read at every Alt: such a clipboard is left alone.
-constexpr qsizetype kKeptOfferLimit = 16 * 1024 * 1024;
-
-// The clipboard's offer, every format of it, or nothing when it cannot be given back whole
-// (a format that reads back empty, or more than the limit). An empty clipboard keeps as no format.
-std::optional<std::unique_ptr<QMimeData>> KeepClipboardOffer() {
-    auto kept = std::make_unique<QMimeData>();
-    const QMimeData *offer = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (offer == nullptr)
-        return kept;
-    qsizetype total = 0;
-    for (const QString &format : offer->formats()) {
-        if (format.startsWith(QLatin1String("application/x-qt-image")))
-            continue;  // Qt's own name for an offered picture, not a format of the offer
-        const QByteArray bytes = offer->data(format);
-        total += bytes.size();
-        if (bytes.isEmpty() || total > kKeptOfferLimit)
-            return std::nullopt;
-        kept->setData(format, bytes);
-    }
-    return kept;
-}
 
 }  // namespace
 
@@ -100,8 +75,12 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 }
 
 AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent)
-    : QObject(parent), parts_(parts), copyAhead_(toolkit::onWaylandDesktop()) {
+    : QObject(parent), parts_(parts), copyAhead_(toolkit::desktopDropsLateCopies()) {
     qApp->installEventFilter(this);
+    // The look first: it forgets the old offer before a new one is kept.
+    ClipboardLook::Of(parts_);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AutoExchange::offerMayHaveChanged);
+    connect(parts_.AutoSave, &QCheckBox::toggled, this, &AutoExchange::offerMayHaveChanged);
 }
 
 AutoExchange::~AutoExchange() {
@@ -218,14 +197,34 @@ void AutoExchange::otherInput() {
     giveBack();
 }
 
+void AutoExchange::offerMayHaveChanged() {
+    // Another program's offer comes to the program while it is active (on Wayland only then).
+    if (!copyAhead_ || !parts_.AutoSave->isChecked() || QApplication::activeWindow() == nullptr)
+        return;
+    // Read while no key waits for it, once the paint steps (a load that asks the owner first) are done.
+    keepOffer_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { keepOfferIfWanted(); }, Qt::QueuedConnection);
+}
+
+void AutoExchange::keepOfferIfWanted() {
+    if (!keepOffer_ || state_.steps != Steps::Idle || state_.surface != Surface::Drawn)
+        return;  // the paint steps to come end with it
+    keepOffer_ = false;
+    if (QApplication::activeWindow() == nullptr)
+        return;  // left meanwhile
+    ClipboardLook::Of(parts_).KeepOffer();
+}
+
 void AutoExchange::copyAhead() {
     if (!parts_.AutoSave->isChecked() || parts_.Memo1->TextLength() == 0)
         return;  // Alt+Tab copies nothing
-    auto offer = KeepClipboardOffer();
+    // What is kept is given back whole; no owner is asked at a key press.
+    std::unique_ptr<QMimeData> offer = ClipboardLook::Of(parts_).CopyOfOffer();
     if (!offer)
         return;  // the copy is then made when the switch is seen, which some desktops refuse
     auto undo = std::make_unique<Undo>();
-    undo->offer = std::move(*offer);
+    undo->offer = std::move(offer);
     undo->label = parts_.ClipboardChangedLabel->text();
     undo->selStart = parts_.Memo1->SelStart();
     undo->selLength = parts_.Memo1->SelLength();
@@ -277,6 +276,7 @@ void AutoExchange::mainWindowActivated() {
     // The release of Alt after a task switch never reaches the program.
     state_.keys = Keys::Other;
     giveBack();
+    offerMayHaveChanged();
     if (state_.phase == Phase::Starting) {
         state_.phase = Phase::Running;
         return;
@@ -338,6 +338,7 @@ void AutoExchange::runPaintSteps() {
         toolkit::guarded(parts_.Window, [this] { FormPaint(parts_); });
     } while (state_.steps == Steps::RunAgain);
     state_.steps = Steps::Idle;
+    keepOfferIfWanted();
 }
 
 }  // namespace clipboard

@@ -65,10 +65,15 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 //            Running -> RunAgain            a surface paint while FormPaint runs
 //            RunAgain -> Running            FormPaint runs once more
 //            Running -> Idle                FormPaint is done
-//   Ahead    None -> Copied                 Alt alone pressed in the main window on a Wayland
-//                                           desktop, where the keyboard is gone by the time the
-//                                           program learns of the switch: the copy of Alt+Tab
-//                                           is made at once, the clipboard's offer kept
+//   Ahead    None -> Copied                 Alt alone pressed in the main window on a desktop
+//                                           that drops a copy made once the keyboard is gone
+//                                           (toolkit::dropsLateCopies): the copy of Alt+Tab is
+//                                           made at once, if the clipboard's offer is at hand to
+//                                           be given back without asking its owner (the
+//                                           program's own, or kept by ClipboardLook::KeepOffer,
+//                                           which runs whenever the program becomes active or
+//                                           the clipboard changes hands while it is, after the
+//                                           paint steps; with AutoSave checked)
 //            Copied -> None                 the window lost the keyboard to another program (the
 //                                           copy stands), or any other input showed that no task
 //                                           switch follows: the kept offer, the status label,
@@ -118,7 +123,7 @@ public:
 
     const State &state() const { return state_; }
 
-    // Whether Alt alone copies ahead (on a Wayland desktop, from the start).
+    // Whether Alt alone copies ahead (from the start: where the desktop drops a late copy).
     void setCopyAhead(bool copyAhead) { copyAhead_ = copyAhead; }
 
 protected:
@@ -140,6 +145,8 @@ private:
     void surfaceUncovered();
     void surfacePainted();
     void runPaintSteps();
+    void offerMayHaveChanged();
+    void keepOfferIfWanted();
     void copyAhead();
     void giveBack();
 
@@ -148,6 +155,7 @@ private:
     toolkit::WindowParts &parts_;
     State state_;
     bool copyAhead_;
+    bool keepOffer_ = false;
     std::unique_ptr<Undo> undo_;
     toolkit::FocusSource focus_{[this](unsigned window) { focusChosen(window); }};
 };

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -21,7 +22,7 @@ namespace clipboard {
 
 ClipboardLook::ClipboardLook(QWidget *window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("ClipboardLook"));
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardLook::Forget);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardLook::ownerChanged);
     // Coming back from another program; a box of the program closing does not count.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -63,10 +64,69 @@ bool ClipboardLook::HoldsText() {
 QString ClipboardLook::TakeText() {
     if (!HoldsText())
         return {};
+    QElapsedTimer clock;
+    clock.start();
     QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.isEmpty())
         holdsText_ = false;
+    if ((text.isEmpty() || clock.elapsed() > kPromptAnswerMs) && kept_ == Kept::NotYet &&
+        !QGuiApplication::clipboard()->ownsClipboard())
+        kept_ = Kept::Not;  // asking it for the whole offer would wait again
     return text;
+}
+
+void ClipboardLook::ownerChanged() {
+    Forget();
+    kept_ = Kept::NotYet;
+    offer_.reset();
+}
+
+void ClipboardLook::KeepOffer() {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (kept_ != Kept::NotYet || clipboard->ownsClipboard())
+        return;
+    kept_ = Kept::Not;  // unless every format arrives below
+    QElapsedTimer clock;
+    clock.start();
+    const QMimeData *offer = clipboard->mimeData(QClipboard::Clipboard);
+    const QStringList formats = offer != nullptr ? offer->formats() : QStringList();
+    if (!holdsText_)
+        holdsText_ = formats.contains(QStringLiteral("text/plain"));  // the answer HoldsText would get
+    if (clock.elapsed() > kPromptAnswerMs)
+        return;
+    auto kept = std::make_unique<QMimeData>();
+    qsizetype total = 0;
+    for (const QString &format : formats) {
+        if (format.startsWith(QLatin1String("application/x-qt-image")))
+            continue;  // Qt's own name for an offered picture, not a format of the offer
+        clock.restart();
+        const QByteArray bytes = offer->data(format);
+        total += bytes.size();
+        if (bytes.isEmpty() || clock.elapsed() > kPromptAnswerMs || total > kKeptOfferLimit)
+            return;
+        kept->setData(format, bytes);
+    }
+    offer_ = std::move(kept);
+    kept_ = Kept::Whole;
+}
+
+std::unique_ptr<QMimeData> ClipboardLook::CopyOfOffer() const {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *source = nullptr;
+    if (clipboard->ownsClipboard())
+        source = clipboard->mimeData(QClipboard::Clipboard);  // the program's own data: no owner to ask
+    else if (kept_ == Kept::Whole)
+        source = offer_.get();
+    else
+        return nullptr;
+    auto copy = std::make_unique<QMimeData>();
+    if (source != nullptr) {
+        for (const QString &format : source->formats()) {
+            if (!format.startsWith(QLatin1String("application/x-qt-image")))
+                copy->setData(format, source->data(format));
+        }
+    }
+    return copy;
 }
 
 bool ClipboardHoldsText(toolkit::WindowParts &parts) {

@@ -12,15 +12,57 @@ namespace {
 // Measured: sway and mutter hand the keyboard back within a few milliseconds.
 constexpr int kKeyboardBackBoundMs = 1000;
 
+bool onXwayland(const QString &platformName, const Session &session)
+{
+    return platformName == QLatin1String("xcb") && !session.waylandDisplay.isEmpty();
+}
+
 }  // namespace
+
+Session Session::current()
+{
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"), qgetenv("XDG_CURRENT_DESKTOP"),
+            qgetenv("SWAYSOCK")};
+}
+
+bool Session::onGnome() const
+{
+    return currentDesktop.split(':').contains(QByteArrayLiteral("GNOME"));
+}
+
+QByteArray chosenPlatform(const Session &session)
+{
+    if (!session.qtPlatform.isEmpty() || session.waylandDisplay.isEmpty() || session.display.isEmpty() ||
+        !session.onGnome())
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+void choosePlatform()
+{
+    const QByteArray platform = chosenPlatform(Session::current());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
 
 bool onWaylandDesktop()
 {
     const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")))
-        return true;
-    // Xwayland: the desktop's Wayland socket is handed to the programs it starts.
-    return platform == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return platform.startsWith(QLatin1String("wayland")) || onXwayland(platform, Session::current());
+}
+
+bool dropsLateCopies(const QString &platformName, const Session &session)
+{
+    if (onXwayland(platformName, session))
+        return !session.onGnome();
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return session.swaySocket.isEmpty();
+    return false;
+}
+
+bool desktopDropsLateCopies()
+{
+    return dropsLateCopies(QGuiApplication::platformName(), Session::current());
 }
 
 void awaitKeyboard(QWidget *window)

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 using namespace clipboard_test;
 
@@ -354,9 +355,10 @@ TEST_F(AutoExchangeTest, AltHeldBeforeAnEarlierSwitchIsForgottenOnReturn) {
     EXPECT_TRUE(w.parts.AutoLoadDone);
 }
 
-// On a Wayland desktop the keyboard is gone before the program learns of the
-// switch: Alt alone copies ahead, and anything but the switch gives back the
-// clipboard, every format of it, with the label, the selection and the arming.
+// On a desktop that drops a copy made once the keyboard is gone, Alt alone
+// copies ahead, and anything but the switch gives back the clipboard, every
+// format of it, with the label, the selection and the arming. The offer is read
+// while no key waits for it: when it comes to the active program.
 class CopyAheadTest : public AutoExchangeTest {
 protected:
     void SetUp() override {
@@ -364,14 +366,13 @@ protected:
         exchange->setCopyAhead(true);
         Prepare();
     }
-    void Prepare() {
+    void Prepare(std::vector<OfferingOwner::Format> formats = ThreeFormats()) {
         toolkit::SetStatusText(w.parts, QStringLiteral("    "));
-        auto *offer = new QMimeData;
-        offer->setData(QStringLiteral("text/html"), QByteArrayLiteral("<b>4711</b>"));
-        offer->setData(QStringLiteral("text/plain"), QByteArrayLiteral("4711"));
-        offer->setData(QStringLiteral("application/x-other"), QByteArrayLiteral("\x01\x02"));
-        Clip()->setMimeData(offer);
+        fetches.clear();
+        Clip()->setMimeData(new OfferingOwner(std::move(formats), fetches));
+        Settle();
         w.parts.AutoLoadDone = true;
+        w.parts.Memo1->SetText(kOwnText);
         w.parts.Memo1->SetSelStart(3);
         w.parts.Memo1->SetSelLength(4);
     }
@@ -387,6 +388,7 @@ protected:
         EXPECT_TRUE(w.parts.AutoLoadDone);
         EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
     }
+    std::map<QString, int> fetches;
 };
 
 TEST_F(CopyAheadTest, AltAloneCopiesAtOnceAndTheSwitchKeepsIt) {
@@ -424,18 +426,59 @@ TEST_F(CopyAheadTest, NoSwitchGivesEverythingBack) {
     }
 }
 
-TEST_F(CopyAheadTest, AClipboardThatCannotBeGivenBackWholeIsLeftAlone) {
-    auto *offer = new QMimeData;
-    offer->setData(QStringLiteral("text/plain"), QByteArrayLiteral("4711"));
-    offer->setData(QStringLiteral("application/x-empty"), QByteArray());
-    Clip()->setMimeData(offer);
+TEST_F(CopyAheadTest, AKeyPressAsksTheOwnerNothing) {
+    const int read = OfferingOwner::Total(fetches);
+    EXPECT_EQ(read, 3) << "the offer was read when it came";
     PressAlt();
-    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
-    EXPECT_EQ(Clip()->text(), QStringLiteral("4711"));
-    EXPECT_TRUE(w.parts.AutoLoadDone);
-    LeaveToOtherProgram();  // the copy is then made at the switch, as without a Wayland desktop
-    EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
-    EXPECT_FALSE(w.parts.AutoLoadDone);
+    ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+    ExpectGivenBack();
+    Settle();
+    PressAlt();  // the program's own offer now
+    ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    LeaveToOtherProgram();
+    EXPECT_EQ(OfferingOwner::Total(fetches), read);
+}
+
+// An offer that cannot be given back whole (a format left out, a late answer) is
+// left alone at Alt, and its owner not asked again: the copy is made at the switch.
+TEST_F(CopyAheadTest, AClipboardThatCannotBeGivenBackWholeIsLeftAlone) {
+    for (const int lateMs : {0, clipboard::ClipboardLook::kPromptAnswerMs + 50}) {
+        SCOPED_TRACE(lateMs);
+        std::vector<OfferingOwner::Format> formats = ThreeFormats();
+        formats[1].lateMs = lateMs;
+        if (lateMs == 0)
+            formats[2].bytes.clear();
+        Prepare(formats);
+        const int read = OfferingOwner::Total(fetches);
+        PressAlt();
+        EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+        EXPECT_TRUE(w.parts.AutoLoadDone);
+        EXPECT_EQ(OfferingOwner::Total(fetches), read) << "Alt asks the owner nothing";
+        LeaveToOtherProgram();  // the copy is then made at the switch, as without a Wayland desktop
+        EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
+        EXPECT_FALSE(w.parts.AutoLoadDone);
+        Return();
+        Settle();
+    }
+}
+
+// With AutoLoad, the return's load asks the owner first; an owner that gave it
+// nothing is not asked again for its offer.
+TEST_F(CopyAheadTest, TheReturnAsksAnOwnerThatGivesNothingOnce) {
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    formats[1].bytes.clear();
+    LeaveToOtherProgram();
+    Prepare(formats);
+    w.parts.AutoLoadDone = false;
+    const auto boxes = AnswerBoxes([&] {
+        Return();
+        Settle();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    const std::map<QString, int> once = {{QStringLiteral("text/plain"), 1}};
+    EXPECT_EQ(fetches, once);
 }
 
 TEST_F(CopyAheadTest, NothingToCopyCopiesNothingAhead) {

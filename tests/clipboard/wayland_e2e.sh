@@ -3,7 +3,8 @@
 # exchange of the real program on a headless Wayland desktop, beside another
 # program's window, with another program on the clipboard.
 #   COMPOSITOR  sway, or mutter (GNOME's compositor and its clipboard rules)
-#   PLATFORM    wayland (the program's own Wayland window) or xcb (through Xwayland)
+#   PLATFORM    wayland (the program's own Wayland window) or xcb (through Xwayland;
+#               under mutter, GNOME's compositor, the program's own choice there)
 #   SCENARIO    one of
 #     exchange-wl, exchange-x  AutoLoad and AutoSave checked, the other program a
 #               Wayland one (weston-flower, wl-copy, wl-paste) or an X one (xmessage,
@@ -16,6 +17,9 @@
 #               of it) and the status label as it was.
 #     menu      Alt+D opens a menu and leaves the clipboard alone; Edit > "Aus
 #               Zwischenablage einfügen", confirmed in "Trotzdem laden?", loads.
+#     hung      The other program owns the clipboard and hangs (stopped): Alt alone
+#               and Alt+Tab keep the window answering, and Alt alone leaves the
+#               clipboard to that program.
 # The program's windows, number field, text area and status label are read from
 # the file that the preloaded PROBE keeps (tests/e2e/window_state_probe.cpp).
 
@@ -70,7 +74,8 @@ quiet_types() {
     if [[ $COMPOSITOR == mutter ]]; then xclip -o -selection clipboard -t TARGETS 2>/dev/null; else wl-paste -l 2>/dev/null; fi
 }
 quiet_is() { [[ $(quiet_paste "$1") == "$2" ]]; }
-# offer TEXT [TYPE]: the other program offers TEXT until someone else takes the clipboard.
+# offer TEXT [TYPE]: the other program offers TEXT until someone else takes the
+# clipboard; OFFER_PID is that program.
 offer() {
     local type=${2:-text/plain}
     if [[ $PARTNER == x ]]; then
@@ -78,6 +83,7 @@ offer() {
     else
         wl-copy --foreground --type "$type" -- "$1" >/dev/null 2>&1 &
     fi
+    OFFER_PID=$!
     desktop_track $!
     desktop_poll 10 quiet_is "$type" "$1" || desktop_fail "the other program does not offer '$1' as $type"
 }
@@ -96,12 +102,16 @@ fi
 
 # start_program: start the copy in $RUN and close the About window with Enter.
 start_program() {
-    (cd "$RUN" && exec env -u LC_ALL QT_QPA_PLATFORM="$PLATFORM" LD_PRELOAD="$WAYLAND_PROBE" \
+    local platform=(QT_QPA_PLATFORM="$PLATFORM")
+    # On GNOME the program picks Xwayland by itself.
+    [[ $COMPOSITOR == mutter && $PLATFORM == xcb ]] && platform=(-u QT_QPA_PLATFORM)
+    (cd "$RUN" && exec env -u LC_ALL "${platform[@]}" LD_PRELOAD="$WAYLAND_PROBE" \
         BELVRANO_STATE_FILE="$STATE" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         ./belvrano) >"$DESKTOP_DIR/belvrano.log" 2>&1 &
     PID=$!
     desktop_track "$PID"
     wait_state active 'Info zu Belvrano'
+    wait_state platform "$PLATFORM" 1
     keys_in_program Return
     wait_state active "$MAIN"
     desktop_log "the program is up, its About window closed"
@@ -153,6 +163,24 @@ convert() {
 }
 
 WORDING="zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf"
+
+# answering N COMMAND...: the command's keys reach the program (N key events of
+# them at least), which does not stop answering for more than a moment meanwhile
+# (the probe's longest gap between its looks).
+answering() {
+    local before events=$1
+    shift
+    before=$(state keys)
+    touch "$STATE.reset"
+    desktop_poll 5 eval '[[ ! -e $STATE.reset ]]' || desktop_fail "the probe does not look"
+    "$@"
+    desktop_poll "$DESKTOP_TIMEOUT" eval '(($(state keys) >= before + events))' ||
+        desktop_fail "the keys of '$*' did not reach the program"
+    local stall
+    stall=$(state stall)
+    ((stall < 300)) || desktop_fail "the window did not answer for $stall ms at '$*'"
+    desktop_log "$* in $stall ms at most"
+}
 
 case $SCENARIO in
 exchange-wl | exchange-x)
@@ -229,6 +257,20 @@ menu)
     wait_state active "$MAIN"
     wait_state field 4711 5
     wait_state label '[   ]' 1
+    ;;
+hung)
+    offer MARKE
+    kill -STOP "$OFFER_PID"
+    start_program
+    convert
+    wait_state memo "12'003'123'011\\n$WORDING\\n"
+    answering 2 keys_in_program +Alt_L s:0.1 -Alt_L
+    wait_state label '[    ]' 1
+    answering 2 keys_in_program +Alt_L s:0.1 -Alt_L
+    wait_state clipboard other 1
+    answering 1 alt_tab
+    wait_state active ''
+    kill -CONT "$OFFER_PID"
     ;;
 *)
     desktop_fail "unknown scenario '$SCENARIO'"

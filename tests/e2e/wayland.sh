@@ -122,6 +122,8 @@ wayland_start() {
     mutter)
         desktop_require mutter dbus-daemon /usr/bin/python3
         export GSETTINGS_BACKEND=memory
+        # As in a GNOME session, whose shell is mutter.
+        export XDG_CURRENT_DESKTOP=GNOME
         dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
             >"$DESKTOP_DIR/bus.log" 2>&1 &
         desktop_track $!

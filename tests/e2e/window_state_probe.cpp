@@ -9,8 +9,18 @@
 //     field=TEXT           the number field
 //     memo=TEXT            the text area, line breaks written as \n
 //     label=TEXT           the status label, between brackets: label=[   ]
+//     platform=NAME        the Qt platform the program runs on (wayland, xcb)
+//     clipboard=WHOSE      own when the program owns the clipboard, else other
+//     keys=N               key presses and releases that reached the program's windows
+//     stall=MS             the longest time the program's thread did not come back
+//                          to its events (the gap between two looks, 20 ms apart
+//                          when it is free), since the test last made the file
+//                          named BELVRANO_STATE_FILE.reset, which the probe removes
 // The file is replaced whole (written beside it, then renamed).
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +44,25 @@ public:
         auto *timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &StateProbe::look);
         timer->start(20);
+        sinceLook_.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A key event reaches the window first, then its control: counted once, at the window.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType())
+            ++keys_;
+        return false;
     }
 
 private:
     void look() {
+        const qint64 gap = sinceLook_.restart();
+        if (QFile::remove(path_ + QStringLiteral(".reset")))
+            stall_ = 0;
+        else if (gap > stall_)
+            stall_ = gap;
         QString state;
         const QWidget *active = QApplication::activeWindow();
         state += QStringLiteral("active=") + (active != nullptr ? active->windowTitle() : QString()) + u'\n';
@@ -60,6 +85,12 @@ private:
             if (const auto *label = main->findChild<QLabel *>(QStringLiteral("ClipboardChangedLabel")))
                 state += QStringLiteral("label=[") + label->text() + QStringLiteral("]\n");
         }
+        state += QStringLiteral("platform=") + QGuiApplication::platformName() + u'\n';
+        state += QStringLiteral("clipboard=") +
+                 (QGuiApplication::clipboard()->ownsClipboard() ? QStringLiteral("own") : QStringLiteral("other")) +
+                 u'\n';
+        state += QStringLiteral("keys=") + QString::number(keys_) + u'\n';
+        state += QStringLiteral("stall=") + QString::number(stall_) + u'\n';
         if (state == written_)
             return;
         QFile file(path_ + QStringLiteral(".new"));
@@ -72,6 +103,9 @@ private:
 
     QString path_;
     QString written_;
+    QElapsedTimer sinceLook_;
+    qint64 stall_ = 0;
+    int keys_ = 0;
 };
 
 void install() {
