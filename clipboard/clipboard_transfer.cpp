@@ -79,6 +79,11 @@ void ClipboardLook::ownerChanged() {
     Forget();
     kept_ = Kept::NotYet;
     offer_.reset();
+    // A desktop's bridge between Wayland and X claims the clipboard anew when the
+    // focus moves between the program's windows: while the program is active an
+    // offer of the same formats is the same owner's.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        silentFormats_.reset();
 }
 
 void ClipboardLook::KeepOffer() {
@@ -92,7 +97,7 @@ void ClipboardLook::KeepOffer() {
     const QStringList formats = offer != nullptr ? offer->formats() : QStringList();
     if (!holdsText_)
         holdsText_ = formats.contains(QStringLiteral("text/plain"));  // the answer HoldsText would get
-    if (clock.elapsed() > kPromptAnswerMs)
+    if (clock.elapsed() > kPromptAnswerMs || formats == silentFormats_)
         return;
     auto kept = std::make_unique<QMimeData>();
     qsizetype total = 0;
@@ -102,7 +107,11 @@ void ClipboardLook::KeepOffer() {
         clock.restart();
         const QByteArray bytes = offer->data(format);
         total += bytes.size();
-        if (bytes.isEmpty() || clock.elapsed() > kPromptAnswerMs || total > kKeptOfferLimit)
+        if (bytes.isEmpty() || clock.elapsed() > kPromptAnswerMs) {
+            silentFormats_ = formats;
+            return;
+        }
+        if (total > kKeptOfferLimit)
             return;
         kept->setData(format, bytes);
     }

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -81,8 +82,9 @@ public:
 
     // Reads every format that another program's clipboard offers and keeps a copy, once for each time the
     // clipboard changes hands. Nothing is read from an owner that already answered late or delivered nothing
-    // since then (a load in the same moment counts), and reading stops at the first format that arrives late
-    // or empty, or beyond kKeptOfferLimit bytes: such an offer is not kept.
+    // since then (a load in the same moment counts; while the program stays active, an offer of the same
+    // formats counts as the same owner's), and reading stops at the first format that arrives late or empty,
+    // or beyond kKeptOfferLimit bytes: such an offer is not kept.
     void KeepOffer();
 
     // A copy of every format on the clipboard, made without asking any owner: the program's own offer, or
@@ -106,6 +108,8 @@ private:
     std::optional<bool> holdsText_;
     Kept kept_ = Kept::NotYet;
     std::unique_ptr<QMimeData> offer_;
+    // The formats of the last offer whose owner answered late or not at all, since the program became active.
+    std::optional<QStringList> silentFormats_;
 };
 
 }  // namespace clipboard

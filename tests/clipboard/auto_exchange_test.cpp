@@ -449,6 +449,8 @@ TEST_F(CopyAheadTest, AClipboardThatCannotBeGivenBackWholeIsLeftAlone) {
         formats[1].lateMs = lateMs;
         if (lateMs == 0)
             formats[2].bytes.clear();
+        else
+            formats[2].name = QStringLiteral("application/x-late");  // another owner's offer
         Prepare(formats);
         const int read = OfferingOwner::Total(fetches);
         PressAlt();

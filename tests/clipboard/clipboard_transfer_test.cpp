@@ -373,6 +373,32 @@ TEST(ClipboardLook, AnOfferThatDoesNotArriveWholeAndSoonIsNotKept) {
     }
 }
 
+// A bridge between Wayland and X programs claims the clipboard anew for the same
+// owner when the focus moves between the program's windows: while the program is
+// active, an offer of the formats that did not arrive is not read again.
+TEST(ClipboardLook, TheSameOfferClaimedAgainIsNotReadAgain) {
+    TestWindow w;
+    std::map<QString, int> fetches;
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    formats[0].bytes.clear();
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    clipboard::ClipboardLook &look = clipboard::ClipboardLook::Of(w.parts);
+    look.KeepOffer();
+    ASSERT_EQ(OfferingOwner::Total(fetches), 1);
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 1);
+    Clip()->setMimeData(new OfferingOwner(ThreeFormats(), fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 1) << "the same formats";
+    std::vector<OfferingOwner::Format> other = ThreeFormats();
+    other.pop_back();
+    Clip()->setMimeData(new OfferingOwner(other, fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 3) << "another offer is read";
+    EXPECT_NE(look.CopyOfOffer(), nullptr);
+}
+
 // A load that got no text from the owner was the owner's answer for the moment:
 // the offer is not read after it.
 TEST(ClipboardLook, NoOfferIsReadFromAnOwnerThatGaveTheLoadNothing) {
