@@ -23,7 +23,7 @@ test_packages=(
 # The headless Wayland desktops of the end-to-end tests, without what a desktop
 # session would bring besides (their recommended packages).
 wayland_packages=(
-  sway wtype grim wl-clipboard xwayland mutter weston qt6-wayland python3-dbus
+  sway wtype grim wl-clipboard xwayland mutter weston qt6-wayland python3-dbus kwin-wayland
 )
 
 case "${1:-build}" in

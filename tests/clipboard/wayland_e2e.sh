@@ -2,7 +2,8 @@
 # wayland_e2e.sh BELVRANO PROBE COMPOSITOR PLATFORM SCENARIO: the clipboard
 # exchange of the real program on a headless Wayland desktop, beside another
 # program's window, with another program on the clipboard.
-#   COMPOSITOR  sway, or mutter (GNOME's compositor and its clipboard rules)
+#   COMPOSITOR  sway, mutter (GNOME's compositor and its clipboard rules), or kwin
+#               (KDE Plasma's; through Xwayland only, see wayland.sh)
 #   PLATFORM    wayland (the program's own Wayland window) or xcb (through Xwayland;
 #               under mutter, GNOME's compositor, the program's own choice there)
 #   SCENARIO    one of
@@ -32,6 +33,9 @@ PLATFORM=$4
 SCENARIO=$5
 PARTNER=wl
 [[ $SCENARIO == *-x ]] && PARTNER=x
+# Keys for an X program go through its X server (see keys_in_program), and Alt+Tab is the compositor's command.
+X_KEYS=""
+[[ $PLATFORM == xcb && $COMPOSITOR != mutter ]] && X_KEYS=1
 
 desktop_require weston-flower wl-copy wl-paste xclip xmessage xdotool
 if [[ $COMPOSITOR == sway && $PLATFORM == xcb ]]; then
@@ -66,12 +70,15 @@ pasted() {
 }
 pasted_is() { [[ $(pasted) == "$1" ]]; }
 # quiet_paste TYPE: the clipboard in TYPE, read without taking the keyboard from
-# the program (mutter gives wl-paste the focus for a moment; its X bridge does not).
+# the program (mutter gives wl-paste the focus for a moment; its X bridge does
+# not). KWin's bridge passes another program's offer across only while a window
+# of that side has the keyboard: there the other program's own side reads.
+quiet_x() { [[ $COMPOSITOR == mutter || ($COMPOSITOR == kwin && $PARTNER == x) ]]; }
 quiet_paste() {
-    if [[ $COMPOSITOR == mutter ]]; then xclip -o -selection clipboard -t "$1" 2>/dev/null; else wl-paste -n -t "$1" 2>/dev/null; fi
+    if quiet_x; then xclip -o -selection clipboard -t "$1" 2>/dev/null; else wl-paste -n -t "$1" 2>/dev/null; fi
 }
 quiet_types() {
-    if [[ $COMPOSITOR == mutter ]]; then xclip -o -selection clipboard -t TARGETS 2>/dev/null; else wl-paste -l 2>/dev/null; fi
+    if quiet_x; then xclip -o -selection clipboard -t TARGETS 2>/dev/null; else wl-paste -l 2>/dev/null; fi
 }
 quiet_is() { [[ $(quiet_paste "$1") == "$2" ]]; }
 # offer TEXT [TYPE]: the other program offers TEXT until someone else takes the
@@ -120,8 +127,8 @@ start_program() {
 # alt_tab: Alt+Tab as a user presses it: Alt reaches the focused program, the
 # compositor takes Tab and switches.
 alt_tab() {
-    if [[ $COMPOSITOR == sway && $PLATFORM == xcb ]]; then
-        # What sway's Alt+Tab does, with Alt held through the X server (see keys_in_program).
+    if [[ -n $X_KEYS ]]; then
+        # What the compositor's Alt+Tab does, with Alt held through the X server (see keys_in_program).
         xdotool keydown Alt_L
         wayland_focus_toggle
         xdotool keyup Alt_L
@@ -138,10 +145,11 @@ back() {
     wait_state active "$MAIN"
 }
 # keys_in_program TOKEN...: keys for the program itself. Under sway an X program
-# gets wtype's keys without their modifiers: its keys come from the X server's
-# own test input (xdotool), and no Wayland keyboard is plugged in.
+# gets wtype's keys without their modifiers, and KWin takes none: an X program's
+# keys come from the X server's own test input (xdotool), and under sway no
+# Wayland keyboard is plugged in.
 keys_in_program() {
-    if [[ $COMPOSITOR != sway || $PLATFORM != xcb ]]; then
+    if [[ -z $X_KEYS ]]; then
         wayland_keys "$@"
         return
     fi
@@ -233,7 +241,7 @@ keys)
         wait_state label '[    ]' 1
         if ! state_is active "$MAIN"; then
             # Alt+Shift+Tab switched away: back with the compositor's own command.
-            if [[ $COMPOSITOR == sway ]]; then wayland_focus_toggle; else wayland_keys +Alt_L s:0.1 Tab -Alt_L; fi
+            if [[ $COMPOSITOR != mutter ]]; then wayland_focus_toggle; else wayland_keys +Alt_L s:0.1 Tab -Alt_L; fi
             wait_state active "$MAIN"
         fi
         desktop_log "$keys left the clipboard as it was"

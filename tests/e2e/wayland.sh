@@ -1,13 +1,13 @@
-# wayland.sh -- a headless Wayland desktop for end-to-end tests: sway or mutter
-# (GNOME's compositor), each with an Xwayland of its own, in private mount and
-# network namespaces, so that tests run side by side with each other and with
-# the X servers of the other tests.
+# wayland.sh -- a headless Wayland desktop for end-to-end tests: sway, mutter
+# (GNOME's compositor) or KWin (KDE Plasma's), each with an Xwayland of its own,
+# in private mount and network namespaces, so that tests run side by side with
+# each other and with the X servers of the other tests.
 #
 # Source it from a bash test script, after desktop.sh (whose helpers it uses):
 #     source "$(dirname "$0")/../e2e/desktop.sh"
 #     source "$(dirname "$0")/../e2e/wayland.sh"
 #     wayland_enter "$0" PROGRAM PROBE -- "$@"   # re-runs the script inside (see below)
-#     wayland_start sway                         # or mutter: compositor, Xwayland, keyboard
+#     wayland_start sway                         # or mutter, kwin: compositor, Xwayland, keyboard
 #     wayland_keys +Alt_L s:0.1 Tab -Alt_L       # keys through the compositor
 #
 # wayland_enter: run as root (as CI does), it makes a work folder, copies the
@@ -23,7 +23,10 @@
 # wtype kept running as the seat's keyboard for the whole test (otherwise each
 # wtype run plugs a keyboard in and out, which gives the focused window a
 # keyboard leave and enter, closes menus, and loses the first key); under
-# mutter to the remote-desktop session held by mutter-keys.py.
+# mutter to the remote-desktop session held by mutter-keys.py. KWin takes no
+# keys from a test (it offers no virtual keyboard, and its fake input only to
+# programs it knows): there keys reach X programs through their X server's test
+# input (xdotool), and the task switch is KWin's own command, through D-Bus.
 
 WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WAYLAND_COMPOSITOR=""
@@ -88,6 +91,7 @@ _wayland_sway_up() {
     compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" >/dev/null && compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" >/dev/null
 }
 _wayland_line_in() { grep -q -- "$1" "$2" 2>/dev/null; }
+_wayland_kwin_xwayland() { pgrep -P "$WAYLAND_COMPOSITOR_PID" -x Xwayland >/dev/null; }
 
 # wayland_start sway|mutter [--no-keyboard]: start the compositor and a keyboard;
 # exports WAYLAND_DISPLAY and DISPLAY (its Xwayland, started when the first X
@@ -148,6 +152,32 @@ wayland_start() {
         XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -1)
         export XAUTHORITY DISPLAY=:0
         ;;
+    kwin)
+        desktop_require kwin_wayland dbus-daemon dbus-send xdotool
+        dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
+            >"$DESKTOP_DIR/bus.log" 2>&1 &
+        desktop_track $!
+        desktop_poll 10 test -S "$DESKTOP_DIR/session-bus" || desktop_fail "the session bus did not start"
+        export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus"
+        # As in a Plasma session.
+        export XDG_CURRENT_DESKTOP=KDE
+        # kwin_wayland carries a file capability that a process in these
+        # namespaces may not take; a copy carries none. KWin takes its own Qt
+        # platform only when its file is named kwin_wayland.
+        mkdir -p "$DESKTOP_DIR/kwin"
+        cp "$(command -v kwin_wayland)" "$DESKTOP_DIR/kwin/kwin_wayland"
+        "$DESKTOP_DIR/kwin/kwin_wayland" --virtual --xwayland --socket belvrano-kwin --width 1280 --height 1024 \
+            >"$DESKTOP_DIR/kwin.log" 2>&1 &
+        WAYLAND_COMPOSITOR_PID=$!
+        desktop_track "$WAYLAND_COMPOSITOR_PID"
+        desktop_poll 20 _wayland_socket_up belvrano-kwin ||
+            desktop_fail "KWin did not start: $(tail -5 "$DESKTOP_DIR/kwin.log")"
+        export WAYLAND_DISPLAY=belvrano-kwin
+        desktop_poll 20 _wayland_kwin_xwayland || desktop_fail "KWin started no Xwayland"
+        DISPLAY=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WAYLAND_COMPOSITOR_PID" -x Xwayland)/cmdline" | grep -m1 '^:')
+        export DISPLAY
+        desktop_poll 20 xdpyinfo >/dev/null 2>&1 || desktop_fail "KWin's Xwayland $DISPLAY does not answer"
+        ;;
     *) desktop_fail "unknown compositor '$WAYLAND_COMPOSITOR'" ;;
     esac
     desktop_log "$WAYLAND_COMPOSITOR ready on $WAYLAND_DISPLAY, Xwayland $DISPLAY"
@@ -188,9 +218,18 @@ wayland_keys() {
     esac
 }
 
-# wayland_focus_toggle: what Alt+Tab does under sway (its binding's command).
+# wayland_focus_toggle: what Alt+Tab does (sway: its binding's command; KWin:
+# its task switcher's, which switches at once when no key is held).
 wayland_focus_toggle() {
-    swaymsg -q focus mode_toggle || desktop_fail "swaymsg focus mode_toggle failed"
+    case $WAYLAND_COMPOSITOR in
+    sway) swaymsg -q focus mode_toggle || desktop_fail "swaymsg focus mode_toggle failed" ;;
+    kwin)
+        dbus-send --session --type=method_call --dest=org.kde.kglobalaccel /component/kwin \
+            org.kde.kglobalaccel.Component.invokeShortcut string:"Walk Through Windows" ||
+            desktop_fail "KWin's task switcher does not answer"
+        ;;
+    *) desktop_fail "no focus command under $WAYLAND_COMPOSITOR" ;;
+    esac
 }
 
 # wayland_focused_name: the title of the focused window (sway only).
