@@ -19,6 +19,18 @@
 #include <utility>
 
 namespace clipboard {
+namespace {
+
+// Whether a format of an offer holds its content: not Qt's own name for an offered picture, nor one of the X
+// selection's own requests, which bridges between Wayland and X programs pass on as formats (KWin's answers
+// nothing for "TARGETS").
+bool IsContentFormat(const QString &format) {
+    static const QStringList selectionRequests = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
+                                                  QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS")};
+    return !format.startsWith(QLatin1String("application/x-qt-image")) && !selectionRequests.contains(format);
+}
+
+}  // namespace
 
 ClipboardLook::ClipboardLook(QWidget *window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("ClipboardLook"));
@@ -95,15 +107,17 @@ void ClipboardLook::KeepOffer() {
     clock.start();
     const QMimeData *offer = clipboard->mimeData(QClipboard::Clipboard);
     const QStringList formats = offer != nullptr ? offer->formats() : QStringList();
-    if (!holdsText_)
-        holdsText_ = formats.contains(QStringLiteral("text/plain"));  // the answer HoldsText would get
-    if (clock.elapsed() > kPromptAnswerMs || formats == silentFormats_)
+    if (clock.elapsed() > kPromptAnswerMs) {
+        holdsText_ = holdsText_.value_or(false);  // no answer to the list of formats: not asked again now
+        return;
+    }
+    if (formats == silentFormats_)
         return;
     auto kept = std::make_unique<QMimeData>();
     qsizetype total = 0;
     for (const QString &format : formats) {
-        if (format.startsWith(QLatin1String("application/x-qt-image")))
-            continue;  // Qt's own name for an offered picture, not a format of the offer
+        if (!IsContentFormat(format))
+            continue;
         clock.restart();
         const QByteArray bytes = offer->data(format);
         total += bytes.size();
@@ -131,7 +145,7 @@ std::unique_ptr<QMimeData> ClipboardLook::CopyOfOffer() const {
     auto copy = std::make_unique<QMimeData>();
     if (source != nullptr) {
         for (const QString &format : source->formats()) {
-            if (!format.startsWith(QLatin1String("application/x-qt-image")))
+            if (IsContentFormat(format))
                 copy->setData(format, source->data(format));
         }
     }
@@ -163,6 +177,11 @@ void LoadNumberFromClipboard(toolkit::WindowParts &parts, const std::function<vo
     // The text is fetched before anything changes: a load that gets nothing
     // (an owner that gave up in the middle) leaves the number where it was.
     QString text = ClipboardLook::Of(parts).TakeText();
+    // A bridge between Wayland and X programs may offer the clipboard anew a
+    // moment after the keyboard came back (KWin's to its X windows); the new
+    // offer is a new owner's answer.
+    if (text.isEmpty() && toolkit::awaitClipboardChange())
+        text = ClipboardLook::Of(parts).TakeText();
     if (text.isEmpty()) {
         toolkit::messageBox(parts.Window, QStringLiteral("Mitteilung"),
                             QStringLiteral("Zwischenablage enthält keinen Text"), toolkit::Buttons::Ok);

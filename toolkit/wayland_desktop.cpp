@@ -1,5 +1,6 @@
 #include "toolkit/wayland_desktop.h"
 
+#include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -11,6 +12,8 @@ namespace {
 
 // Measured: sway and mutter hand the keyboard back within a few milliseconds.
 constexpr int kKeyboardBackBoundMs = 1000;
+// KWin's bridge offers the clipboard anew to its X windows a moment after the focus moved between them.
+constexpr int kClipboardChangeBoundMs = 300;
 
 bool onXwayland(const QString &platformName, const Session &session)
 {
@@ -76,6 +79,21 @@ void awaitKeyboard(QWidget *window)
     });
     QTimer::singleShot(kKeyboardBackBoundMs, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool awaitClipboardChange()
+{
+    if (!onWaylandDesktop())
+        return false;
+    QEventLoop loop;
+    bool changed = false;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &loop, [&] {
+        changed = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kClipboardChangeBoundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return changed;
 }
 
 }  // namespace toolkit

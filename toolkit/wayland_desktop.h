@@ -49,4 +49,8 @@ bool desktopDropsLateCopies();
 // second; elsewhere, and when window has it already, returns at once.
 void awaitKeyboard(QWidget *window);
 
+// On a Wayland desktop, lets events run until the clipboard changes hands, for at most 300 ms, and tells whether
+// it did; elsewhere returns false at once.
+bool awaitClipboardChange();
+
 }  // namespace toolkit

@@ -316,7 +316,10 @@ TEST(LoadNumberFromClipboard, TextThatDoesNotArriveIsNoTextAndChangesNothing) {
 TEST(ClipboardLook, KeepsEveryFormatOnceAndCopiesItWithoutAsking) {
     TestWindow w;
     std::map<QString, int> fetches;
-    Clip()->setMimeData(new OfferingOwner(ThreeFormats(), fetches));
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    // A bridge between Wayland and X programs offers the X selection's own requests as formats.
+    formats.push_back({QStringLiteral("TARGETS"), QByteArray()});
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
     clipboard::ClipboardLook &look = clipboard::ClipboardLook::Of(w.parts);
     EXPECT_EQ(look.CopyOfOffer(), nullptr) << "nothing kept yet, and the owner is not asked for it";
     EXPECT_EQ(OfferingOwner::Total(fetches), 0);
@@ -330,6 +333,7 @@ TEST(ClipboardLook, KeepsEveryFormatOnceAndCopiesItWithoutAsking) {
         ASSERT_NE(copy, nullptr);
         for (const OfferingOwner::Format &f : ThreeFormats())
             EXPECT_EQ(copy->data(f.name), f.bytes) << f.name.toStdString();
+        EXPECT_FALSE(copy->hasFormat(QStringLiteral("TARGETS")));
     }
     QTest::keyClick(w.parts.MaskEdit1, Qt::Key_Shift);  // a new action: the same owner
     look.KeepOffer();
