@@ -13,7 +13,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libicu-dev time
-  libnumbertext-dev libnumbertext-data libnumbertext-tools pkg-config libxcb1-dev
+  libnumbertext-dev libnumbertext-data libnumbertext-tools pkg-config libxcb1-dev libwayland-dev
   xvfb xauth openbox xfwm4 xfconf dbus xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
   clang-14 libclang-rt-14-dev

@@ -3,7 +3,7 @@
 # exchange of the real program on a headless Wayland desktop, beside another
 # program's window, with another program on the clipboard.
 #   COMPOSITOR  sway, mutter (GNOME's compositor and its clipboard rules), or kwin
-#               (KDE Plasma's; through Xwayland only, see wayland.sh)
+#               (KDE Plasma's)
 #   PLATFORM    wayland (the program's own Wayland window) or xcb (through Xwayland;
 #               under mutter, GNOME's compositor, the program's own choice there)
 #   SCENARIO    one of
@@ -124,25 +124,28 @@ start_program() {
     desktop_log "the program is up, its About window closed"
 }
 
-# alt_tab: Alt+Tab as a user presses it: Alt reaches the focused program, the
-# compositor takes Tab and switches.
+# alt_tab ACTIVE: Alt+Tab as a user presses it: Alt reaches the focused program,
+# the compositor takes Tab and switches; then the program's active window is
+# ACTIVE (empty: none).
 alt_tab() {
     if [[ -n $X_KEYS ]]; then
-        # What the compositor's Alt+Tab does, with Alt held through the X server (see keys_in_program).
+        # What the compositor's Alt+Tab does, with Alt held through the X server
+        # (see keys_in_program) until the switch is done: the release then goes to
+        # the window switched to, as a user's does.
         xdotool keydown Alt_L
         wayland_focus_toggle
+        wait_state active "$1"
         xdotool keyup Alt_L
     else
         wayland_keys +Alt_L s:0.1 Tab -Alt_L
+        wait_state active "$1"
     fi
 }
 away() {
-    alt_tab
-    wait_state active ''
+    alt_tab ''
 }
 back() {
-    alt_tab
-    wait_state active "$MAIN"
+    alt_tab "$MAIN"
 }
 # keys_in_program TOKEN...: keys for the program itself. Under sway an X program
 # gets wtype's keys without their modifiers, and KWin takes none: an X program's
@@ -276,8 +279,7 @@ hung)
     wait_state label '[    ]' 1
     answering 2 keys_in_program +Alt_L s:0.1 -Alt_L
     wait_state clipboard other 1
-    answering 1 alt_tab
-    wait_state active ''
+    answering 1 alt_tab ''
     kill -CONT "$OFFER_PID"
     ;;
 *)

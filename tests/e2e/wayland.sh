@@ -16,17 +16,19 @@
 # with a private /tmp: each compositor then takes the display :0 of its own, and
 # its abstract X socket lives in a network namespace of its own. Run as another
 # user it runs the script as that user, with no namespaces. Inside, the copies
-# are $WAYLAND_PROGRAM and $WAYLAND_PROBE, and DESKTOP_DIR is the work folder.
+# are $WAYLAND_PROGRAM and $WAYLAND_PROBE (and the key driver kwin_keys, built
+# beside the probe, as $WAYLAND_KWIN_KEYS), and DESKTOP_DIR is the work folder.
 #
 # Keys use the tokens of mutter-keys.py: +NAME press, -NAME release, NAME tap,
 # t:TEXT type (US layout), s:SECONDS pause. Under sway they go to wtype, with one
 # wtype kept running as the seat's keyboard for the whole test (otherwise each
 # wtype run plugs a keyboard in and out, which gives the focused window a
 # keyboard leave and enter, closes menus, and loses the first key); under
-# mutter to the remote-desktop session held by mutter-keys.py. KWin takes no
-# keys from a test (it offers no virtual keyboard, and its fake input only to
-# programs it knows): there keys reach X programs through their X server's test
-# input (xdotool), and the task switch is KWin's own command, through D-Bus.
+# mutter to the remote-desktop session held by mutter-keys.py, under KWin to its
+# fake input held by kwin_keys (KWin offers it to any program only when started
+# with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1, as here). KWin passes those keys to
+# Wayland programs only: an X program's keys come from its X server's test input
+# (xdotool), and the task switch is then KWin's own command, through D-Bus.
 
 WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WAYLAND_COMPOSITOR=""
@@ -40,6 +42,7 @@ wayland_enter() {
         mkdir -p "$DESKTOP_DIR"
         WAYLAND_PROGRAM=$WAYLAND_E2E_INSIDE/run/belvrano
         WAYLAND_PROBE=$WAYLAND_E2E_INSIDE/lib/window_state_probe.so
+        WAYLAND_KWIN_KEYS=$WAYLAND_E2E_INSIDE/lib/kwin_keys
         export XDG_RUNTIME_DIR=$WAYLAND_E2E_INSIDE/runtime
         return 0
     fi
@@ -58,6 +61,7 @@ wayland_enter() {
     cp "$script" "$work/lib/tests/"
     cp "$program" "$work/run/belvrano"
     cp "$probe" "$work/lib/window_state_probe.so"
+    if [[ -x $(dirname "$probe")/kwin_keys ]]; then cp "$(dirname "$probe")/kwin_keys" "$work/lib/kwin_keys"; fi
     local inner=("$work/lib/tests/$(basename "$script")" "$@")
     # What the sanitizer builds and the test's own settings need; nothing else of the caller's.
     local pass=(PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 HOME="$work/home" WAYLAND_E2E_INSIDE="$work")
@@ -92,6 +96,38 @@ _wayland_sway_up() {
 }
 _wayland_line_in() { grep -q -- "$1" "$2" 2>/dev/null; }
 _wayland_kwin_xwayland() { pgrep -P "$WAYLAND_COMPOSITOR_PID" -x Xwayland >/dev/null; }
+
+# _wayland_session_bus: a session bus of the desktop's own, where mutter and KWin offer their interfaces.
+_wayland_session_bus() {
+    dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" >"$DESKTOP_DIR/bus.log" 2>&1 &
+    desktop_track $!
+    desktop_poll 10 test -S "$DESKTOP_DIR/session-bus" || desktop_fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus"
+}
+
+# _wayland_compositor NAME SOCKET COMMAND...: start the compositor and wait for its Wayland socket.
+_wayland_compositor() {
+    local name=$1 socket=$2
+    shift 2
+    "$@" >"$DESKTOP_DIR/$name.log" 2>&1 &
+    WAYLAND_COMPOSITOR_PID=$!
+    desktop_track "$WAYLAND_COMPOSITOR_PID"
+    desktop_poll 20 _wayland_socket_up "$socket" ||
+        desktop_fail "$name did not start: $(tail -5 "$DESKTOP_DIR/$name.log")"
+    export WAYLAND_DISPLAY=$socket
+}
+
+# _wayland_key_driver WHAT COMMAND...: start the program that holds the keyboard
+# (WHAT) and presses the keys written to the FIFO it is given; see wayland_keys.
+_wayland_key_driver() {
+    local what=$1
+    shift
+    mkfifo "$DESKTOP_DIR/keys"
+    "$@" "$DESKTOP_DIR/keys" >"$DESKTOP_DIR/keys.log" 2>&1 &
+    desktop_track $!
+    desktop_poll 10 _wayland_line_in '^session' "$DESKTOP_DIR/keys.log" ||
+        desktop_fail "no $what: $(cat "$DESKTOP_DIR/keys.log")"
+}
 
 # wayland_start sway|mutter [--no-keyboard]: start the compositor and a keyboard;
 # exports WAYLAND_DISPLAY and DISPLAY (its Xwayland, started when the first X
@@ -128,23 +164,10 @@ wayland_start() {
         export GSETTINGS_BACKEND=memory
         # As in a GNOME session, whose shell is mutter.
         export XDG_CURRENT_DESKTOP=GNOME
-        dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
-            >"$DESKTOP_DIR/bus.log" 2>&1 &
-        desktop_track $!
-        desktop_poll 10 test -S "$DESKTOP_DIR/session-bus" || desktop_fail "the session bus did not start"
-        export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus"
-        mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display belvrano-wayland \
-            >"$DESKTOP_DIR/mutter.log" 2>&1 &
-        WAYLAND_COMPOSITOR_PID=$!
-        desktop_track "$WAYLAND_COMPOSITOR_PID"
-        desktop_poll 10 _wayland_socket_up belvrano-wayland ||
-            desktop_fail "mutter did not start: $(tail -5 "$DESKTOP_DIR/mutter.log")"
-        export WAYLAND_DISPLAY=belvrano-wayland
-        mkfifo "$DESKTOP_DIR/keys"
-        /usr/bin/python3 "$WAYLAND_LIB_DIR/mutter-keys.py" "$DESKTOP_DIR/keys" >"$DESKTOP_DIR/keys.log" 2>&1 &
-        desktop_track $!
-        desktop_poll 10 _wayland_line_in '^session' "$DESKTOP_DIR/keys.log" ||
-            desktop_fail "no remote-desktop session: $(cat "$DESKTOP_DIR/keys.log")"
+        _wayland_session_bus
+        _wayland_compositor mutter belvrano-wayland \
+            mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display belvrano-wayland
+        _wayland_key_driver "remote-desktop session" /usr/bin/python3 "$WAYLAND_LIB_DIR/mutter-keys.py"
         # The seat has a keyboard from the first key on; that key itself is lost.
         wayland_keys Shift_L
         desktop_poll 10 compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null ||
@@ -154,25 +177,18 @@ wayland_start() {
         ;;
     kwin)
         desktop_require kwin_wayland dbus-daemon dbus-send xdotool
-        dbus-daemon --session --nofork --address "unix:path=$DESKTOP_DIR/session-bus" \
-            >"$DESKTOP_DIR/bus.log" 2>&1 &
-        desktop_track $!
-        desktop_poll 10 test -S "$DESKTOP_DIR/session-bus" || desktop_fail "the session bus did not start"
-        export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/session-bus"
+        [[ -x $WAYLAND_KWIN_KEYS ]] || desktop_fail "no key driver at $WAYLAND_KWIN_KEYS"
         # As in a Plasma session.
         export XDG_CURRENT_DESKTOP=KDE
+        _wayland_session_bus
         # kwin_wayland carries a file capability that a process in these
         # namespaces may not take; a copy carries none. KWin takes its own Qt
         # platform only when its file is named kwin_wayland.
         mkdir -p "$DESKTOP_DIR/kwin"
         cp "$(command -v kwin_wayland)" "$DESKTOP_DIR/kwin/kwin_wayland"
-        "$DESKTOP_DIR/kwin/kwin_wayland" --virtual --xwayland --socket belvrano-kwin --width 1280 --height 1024 \
-            >"$DESKTOP_DIR/kwin.log" 2>&1 &
-        WAYLAND_COMPOSITOR_PID=$!
-        desktop_track "$WAYLAND_COMPOSITOR_PID"
-        desktop_poll 20 _wayland_socket_up belvrano-kwin ||
-            desktop_fail "KWin did not start: $(tail -5 "$DESKTOP_DIR/kwin.log")"
-        export WAYLAND_DISPLAY=belvrano-kwin
+        _wayland_compositor KWin belvrano-kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+            "$DESKTOP_DIR/kwin/kwin_wayland" --virtual --xwayland --socket belvrano-kwin --width 1280 --height 1024
+        _wayland_key_driver "fake input" "$WAYLAND_KWIN_KEYS"
         desktop_poll 20 _wayland_kwin_xwayland || desktop_fail "KWin started no Xwayland"
         DISPLAY=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WAYLAND_COMPOSITOR_PID" -x Xwayland)/cmdline" | grep -m1 '^:')
         export DISPLAY
@@ -209,7 +225,7 @@ wayland_keys() {
         done
         wtype "${args[@]}" || desktop_fail "wtype ${args[*]} failed"
         ;;
-    mutter)
+    mutter | kwin)
         local before
         before=$(grep -c '^done' "$DESKTOP_DIR/keys.log")
         echo "$*" >"$DESKTOP_DIR/keys"
@@ -224,8 +240,8 @@ wayland_focus_toggle() {
     case $WAYLAND_COMPOSITOR in
     sway) swaymsg -q focus mode_toggle || desktop_fail "swaymsg focus mode_toggle failed" ;;
     kwin)
-        dbus-send --session --type=method_call --dest=org.kde.kglobalaccel /component/kwin \
-            org.kde.kglobalaccel.Component.invokeShortcut string:"Walk Through Windows" ||
+        dbus-send --session --print-reply --dest=org.kde.kglobalaccel /component/kwin \
+            org.kde.kglobalaccel.Component.invokeShortcut string:"Walk Through Windows" >/dev/null ||
             desktop_fail "KWin's task switcher does not answer"
         ;;
     *) desktop_fail "no focus command under $WAYLAND_COMPOSITOR" ;;
