@@ -198,6 +198,10 @@ void AutoExchange::otherInput() {
 }
 
 void AutoExchange::offerMayHaveChanged() {
+    // A Wayland offer lists its formats with it, so the load controls follow it
+    // without asking its owner; it may come after the window was drawn on activation.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland") && QApplication::activeWindow() != nullptr)
+        RefreshLoadControls(parts_);
     // Another program's offer comes to the program while it is active (on Wayland only then).
     if (!copyAhead_ || !parts_.AutoSave->isChecked() || QApplication::activeWindow() == nullptr)
         return;

@@ -262,7 +262,12 @@ menu)
     # Edit > "Aus Zwischenablage einfügen": with AutoSave checked the last enabled item.
     keys_in_program +Alt_L b -Alt_L
     wait_state popup Bearbeiten
-    keys_in_program Up Return
+    # The offer of another program reaches the load controls while the window
+    # is active, whenever it comes (on KWin after the window was drawn).
+    wait_state load on
+    keys_in_program Up
+    wait_state item 'Aus Zwischenablage einfügen'
+    keys_in_program Return
     wait_state active 'Aus Zwischenablage laden'
     keys_in_program Return
     wait_state active "$MAIN"

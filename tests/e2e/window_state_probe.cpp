@@ -6,8 +6,10 @@
 //     active=TITLE         the active window of the program (empty when none)
 //     windows=T1|T2        the titles of its visible windows, in creation order
 //     popup=NAME           the object name of the open menu (empty when none)
+//     item=TEXT            the highlighted item of the open menu, without its & (empty when none)
 //     field=TEXT           the number field
 //     memo=TEXT            the text area, line breaks written as \n
+//     load=on|off          whether "Text von Zwischenablage laden" is enabled
 //     label=TEXT           the status label, between brackets: label=[   ]
 //     platform=NAME        the Qt platform the program runs on (wayland, xcb)
 //     clipboard=WHOSE      own when the program owns the clipboard, else other
@@ -17,6 +19,7 @@
 //                          when it is free), since the test last made the file
 //                          named BELVRANO_STATE_FILE.reset, which the probe removes
 // The file is replaced whole (written beside it, then renamed).
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -77,11 +81,17 @@ private:
         state += QStringLiteral("windows=") + titles.join(u'|') + u'\n';
         const QWidget *popup = QApplication::activePopupWidget();
         state += QStringLiteral("popup=") + (popup != nullptr ? popup->objectName() : QString()) + u'\n';
+        const auto *menu = qobject_cast<const QMenu *>(popup);
+        const QAction *item = menu != nullptr ? menu->activeAction() : nullptr;
+        state += QStringLiteral("item=") + (item != nullptr ? QString(item->text()).remove(u'&') : QString()) + u'\n';
         if (main != nullptr) {
             if (const auto *field = main->findChild<QLineEdit *>(QStringLiteral("MaskEdit1")))
                 state += QStringLiteral("field=") + escaped(field->text()) + u'\n';
             if (const auto *memo = main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
                 state += QStringLiteral("memo=") + escaped(memo->toPlainText()) + u'\n';
+            if (const auto *load = main->findChild<QWidget *>(QStringLiteral("FromClipBoardButton")))
+                state += QStringLiteral("load=") + (load->isEnabled() ? QStringLiteral("on") : QStringLiteral("off")) +
+                         u'\n';
             if (const auto *label = main->findChild<QLabel *>(QStringLiteral("ClipboardChangedLabel")))
                 state += QStringLiteral("label=[") + label->text() + QStringLiteral("]\n");
         }
