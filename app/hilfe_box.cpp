@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/layout.h"
 #include "app/push_button.h"
@@ -46,8 +47,17 @@ THilfeBox::THilfeBox(QWidget *parent) : SecondaryWindow(parent)
     setObjectName(QStringLiteral("HilfeBox"));
     setWindowTitle(QStringLiteral("Kurzanleitung"));
     // Sizeable frame with window menu, minimize and maximize buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    // On X11 it is a dialog of the main window's (transient for it) that tells the
+    // window manager it is an ordinary window: GNOME and XFCE give a dialog neither
+    // button, whatever its hints. Qt's X11 platform takes the window type from this
+    // property when the window's flags are set.
+    winId();
+    windowHandle()->setProperty("_q_xcb_wm_window_type", 0x000001);  // normal
+    windowHandle()->setFlags(flags | Qt::WindowContextHelpButtonHint);
+    windowHandle()->setFlags(flags);
     setSizeGripEnabled(false);
     setFont(makeFont(FontName::System13));
     // Outer size 465 x 315 with a sizeable frame of 4 pixels and a title bar of 19.

@@ -6,9 +6,12 @@
 #include "app/form1.h"
 #include "app/hilfe_box.h"
 #include "app/start_up.h"
+#include "toolkit/wayland_desktop.h"
 
 int main(int argc, char **argv)
 {
+    // On GNOME's Wayland session the program is an X window, unless the user chose otherwise.
+    toolkit::choosePlatform();
     QApplication application(argc, argv);
     app::SetUpApplication(application);
 

@@ -4,16 +4,21 @@
 #include "clipboard/settings.h"
 #include "toolkit/error.h"
 #include "toolkit/text_area.h"
+#include "toolkit/wayland_desktop.h"
 #include "toolkit/window_parts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -23,6 +28,16 @@ namespace {
 constexpr Qt::KeyboardModifiers kShiftAltCtrl = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
 
 }  // namespace
+
+// What the copy ahead changed, to be given back.
+struct AutoExchange::Undo {
+    std::unique_ptr<QMimeData> offer;
+    QString label;
+    int selStart = 0;
+    int selLength = 0;
+    int scrolled = 0;
+    bool autoLoadDone = false;
+};
 
 void Init(toolkit::WindowParts &parts) {
     UpdateToClipboardButton(parts);
@@ -59,8 +74,13 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
     parts.AutoLoadDone = false;
 }
 
-AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent) : QObject(parent), parts_(parts) {
+AutoExchange::AutoExchange(toolkit::WindowParts &parts, QObject *parent)
+    : QObject(parent), parts_(parts), copyAhead_(toolkit::desktopDropsLateCopies()) {
     qApp->installEventFilter(this);
+    // The look first: it forgets the old offer before a new one is kept.
+    ClipboardLook::Of(parts_);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &AutoExchange::offerMayHaveChanged);
+    connect(parts_.AutoSave, &QCheckBox::toggled, this, &AutoExchange::offerMayHaveChanged);
 }
 
 AutoExchange::~AutoExchange() {
@@ -162,13 +182,79 @@ bool AutoExchange::uncovers(const QWidget *closing) const {
 }
 
 void AutoExchange::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
     const bool altAlone = key == Qt::Key_Alt && (modifiers & kShiftAltCtrl & ~Qt::AltModifier) == Qt::NoModifier;
+    if (altAlone && state_.ahead == Ahead::Copied)
+        return;  // Alt held down, repeating
+    giveBack();  // any other key: no task switch follows
+    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, key, modifiers); });
     state_.keys = altAlone ? Keys::AltAlone : Keys::Other;
+    if (altAlone && copyAhead_)
+        copyAhead();
 }
 
 void AutoExchange::otherInput() {
     state_.keys = Keys::Other;
+    giveBack();
+}
+
+void AutoExchange::offerMayHaveChanged() {
+    // A Wayland offer lists its formats with it, so the load controls follow it
+    // without asking its owner; it may come after the window was drawn on activation.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland") && QApplication::activeWindow() != nullptr)
+        RefreshLoadControls(parts_);
+    // Another program's offer comes to the program while it is active (on Wayland only then).
+    if (!copyAhead_ || !parts_.AutoSave->isChecked() || QApplication::activeWindow() == nullptr)
+        return;
+    // Read while no key waits for it, once the paint steps (a load that asks the owner first) are done.
+    keepOffer_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { keepOfferIfWanted(); }, Qt::QueuedConnection);
+}
+
+void AutoExchange::keepOfferIfWanted() {
+    if (!keepOffer_ || state_.steps != Steps::Idle || state_.surface != Surface::Drawn)
+        return;  // the paint steps to come end with it
+    keepOffer_ = false;
+    if (QApplication::activeWindow() == nullptr)
+        return;  // left meanwhile
+    ClipboardLook::Of(parts_).KeepOffer();
+}
+
+void AutoExchange::copyAhead() {
+    if (!parts_.AutoSave->isChecked() || parts_.Memo1->TextLength() == 0)
+        return;  // Alt+Tab copies nothing
+    // What is kept is given back whole; no owner is asked at a key press.
+    std::unique_ptr<QMimeData> offer = ClipboardLook::Of(parts_).CopyOfOffer();
+    if (!offer)
+        return;  // the copy is then made when the switch is seen, which some desktops refuse
+    auto undo = std::make_unique<Undo>();
+    undo->offer = std::move(offer);
+    undo->label = parts_.ClipboardChangedLabel->text();
+    undo->selStart = parts_.Memo1->SelStart();
+    undo->selLength = parts_.Memo1->SelLength();
+    undo->scrolled = parts_.Memo1->verticalScrollBar()->value();
+    undo->autoLoadDone = parts_.AutoLoadDone;
+    undo_ = std::move(undo);
+    state_.ahead = Ahead::Copied;
+    toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
+}
+
+void AutoExchange::giveBack() {
+    if (state_.ahead != Ahead::Copied)
+        return;
+    state_.ahead = Ahead::None;
+    const std::unique_ptr<Undo> undo = std::move(undo_);
+    toolkit::guarded(parts_.Window, [&] {
+        if (undo->offer->formats().isEmpty())
+            QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        else
+            QGuiApplication::clipboard()->setMimeData(undo->offer.release(), QClipboard::Clipboard);
+        toolkit::SetStatusText(parts_, undo->label);
+        parts_.Memo1->SetSelStart(undo->selStart);
+        parts_.Memo1->SetSelLength(undo->selLength);
+        parts_.Memo1->verticalScrollBar()->setValue(undo->scrolled);
+        parts_.AutoLoadDone = undo->autoLoadDone;
+    });
 }
 
 void AutoExchange::mainWindowDeactivated() {
@@ -177,6 +263,15 @@ void AutoExchange::mainWindowDeactivated() {
     const bool taskSwitch = state_.keys == Keys::AltAlone && QApplication::activeWindow() == nullptr;
     state_.keys = Keys::Other;
     state_.back = Return::Seen;
+    if (state_.ahead == Ahead::Copied) {
+        if (!taskSwitch) {
+            giveBack();  // to a window of the program's own
+            return;
+        }
+        state_.ahead = Ahead::None;  // the copy made ahead is the copy of the switch
+        undo_.reset();
+        return;
+    }
     if (taskSwitch)
         toolkit::guarded(parts_.Window, [&] { FormKeyDown(parts_, Qt::Key_Tab, Qt::AltModifier); });
 }
@@ -184,6 +279,8 @@ void AutoExchange::mainWindowDeactivated() {
 void AutoExchange::mainWindowActivated() {
     // The release of Alt after a task switch never reaches the program.
     state_.keys = Keys::Other;
+    giveBack();
+    offerMayHaveChanged();
     if (state_.phase == Phase::Starting) {
         state_.phase = Phase::Running;
         return;
@@ -245,6 +342,7 @@ void AutoExchange::runPaintSteps() {
         toolkit::guarded(parts_.Window, [this] { FormPaint(parts_); });
     } while (state_.steps == Steps::RunAgain);
     state_.steps = Steps::Idle;
+    keepOfferIfWanted();
 }
 
 }  // namespace clipboard

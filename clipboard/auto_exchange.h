@@ -11,6 +11,8 @@
 #include <QObject>
 #include <Qt>
 
+#include <memory>
+
 class QEvent;
 class QRegion;
 class QWidget;
@@ -63,6 +65,20 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 //            Running -> RunAgain            a surface paint while FormPaint runs
 //            RunAgain -> Running            FormPaint runs once more
 //            Running -> Idle                FormPaint is done
+//   Ahead    None -> Copied                 Alt alone pressed in the main window on a desktop
+//                                           that drops a copy made once the keyboard is gone
+//                                           (toolkit::dropsLateCopies): the copy of Alt+Tab is
+//                                           made at once, if the clipboard's offer is at hand to
+//                                           be given back without asking its owner (the
+//                                           program's own, or kept by ClipboardLook::KeepOffer,
+//                                           which runs whenever the program becomes active or
+//                                           the clipboard changes hands while it is, after the
+//                                           paint steps; with AutoSave checked)
+//            Copied -> None                 the window lost the keyboard to another program (the
+//                                           copy stands), or any other input showed that no task
+//                                           switch follows: the kept offer, the status label,
+//                                           the text area's selection and the load's arming are
+//                                           given back, while the window still has the keyboard
 class AutoExchange : public QObject {
     Q_OBJECT
 public:
@@ -88,12 +104,17 @@ public:
         Running,
         RunAgain
     };
+    enum class Ahead {
+        None,
+        Copied
+    };
     struct State {
         Phase phase = Phase::Starting;
         Keys keys = Keys::Other;
         Surface surface = Surface::Uncovered;  // the first show draws the surface
         Return back = Return::Seen;
         Steps steps = Steps::Idle;
+        Ahead ahead = Ahead::None;
     };
 
     // Watches parts.Window and the application's key events; parts must outlive this object.
@@ -101,6 +122,9 @@ public:
     ~AutoExchange() override;
 
     const State &state() const { return state_; }
+
+    // Whether Alt alone copies ahead (from the start: where the desktop drops a late copy).
+    void setCopyAhead(bool copyAhead) { copyAhead_ = copyAhead; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,9 +145,18 @@ private:
     void surfaceUncovered();
     void surfacePainted();
     void runPaintSteps();
+    void offerMayHaveChanged();
+    void keepOfferIfWanted();
+    void copyAhead();
+    void giveBack();
+
+    struct Undo;
 
     toolkit::WindowParts &parts_;
     State state_;
+    bool copyAhead_;
+    bool keepOffer_ = false;
+    std::unique_ptr<Undo> undo_;
     toolkit::FocusSource focus_{[this](unsigned window) { focusChosen(window); }};
 };
 

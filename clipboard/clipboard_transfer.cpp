@@ -3,11 +3,13 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
+#include "toolkit/wayland_desktop.h"
 #include "toolkit/window_parts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -17,10 +19,22 @@
 #include <utility>
 
 namespace clipboard {
+namespace {
+
+// Whether a format of an offer holds its content: not Qt's own name for an offered picture, nor one of the X
+// selection's own requests, which bridges between Wayland and X programs pass on as formats (KWin's answers
+// nothing for "TARGETS").
+bool IsContentFormat(const QString &format) {
+    static const QStringList selectionRequests = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
+                                                  QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS")};
+    return !format.startsWith(QLatin1String("application/x-qt-image")) && !selectionRequests.contains(format);
+}
+
+}  // namespace
 
 ClipboardLook::ClipboardLook(QWidget *window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("ClipboardLook"));
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardLook::Forget);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardLook::ownerChanged);
     // Coming back from another program; a box of the program closing does not count.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -62,10 +76,80 @@ bool ClipboardLook::HoldsText() {
 QString ClipboardLook::TakeText() {
     if (!HoldsText())
         return {};
+    QElapsedTimer clock;
+    clock.start();
     QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (text.isEmpty())
         holdsText_ = false;
+    if ((text.isEmpty() || clock.elapsed() > kPromptAnswerMs) && kept_ == Kept::NotYet &&
+        !QGuiApplication::clipboard()->ownsClipboard())
+        kept_ = Kept::Not;  // asking it for the whole offer would wait again
     return text;
+}
+
+void ClipboardLook::ownerChanged() {
+    Forget();
+    kept_ = Kept::NotYet;
+    offer_.reset();
+    // A desktop's bridge between Wayland and X claims the clipboard anew when the
+    // focus moves between the program's windows: while the program is active an
+    // offer of the same formats is the same owner's.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        silentFormats_.reset();
+}
+
+void ClipboardLook::KeepOffer() {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (kept_ != Kept::NotYet || clipboard->ownsClipboard())
+        return;
+    kept_ = Kept::Not;  // unless every format arrives below
+    QElapsedTimer clock;
+    clock.start();
+    const QMimeData *offer = clipboard->mimeData(QClipboard::Clipboard);
+    const QStringList formats = offer != nullptr ? offer->formats() : QStringList();
+    if (clock.elapsed() > kPromptAnswerMs) {
+        holdsText_ = holdsText_.value_or(false);  // no answer to the list of formats: not asked again now
+        return;
+    }
+    if (formats == silentFormats_)
+        return;
+    auto kept = std::make_unique<QMimeData>();
+    qsizetype total = 0;
+    for (const QString &format : formats) {
+        if (!IsContentFormat(format))
+            continue;
+        clock.restart();
+        const QByteArray bytes = offer->data(format);
+        total += bytes.size();
+        if (bytes.isEmpty() || clock.elapsed() > kPromptAnswerMs) {
+            silentFormats_ = formats;
+            return;
+        }
+        if (total > kKeptOfferLimit)
+            return;
+        kept->setData(format, bytes);
+    }
+    offer_ = std::move(kept);
+    kept_ = Kept::Whole;
+}
+
+std::unique_ptr<QMimeData> ClipboardLook::CopyOfOffer() const {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *source = nullptr;
+    if (clipboard->ownsClipboard())
+        source = clipboard->mimeData(QClipboard::Clipboard);  // the program's own data: no owner to ask
+    else if (kept_ == Kept::Whole)
+        source = offer_.get();
+    else
+        return nullptr;
+    auto copy = std::make_unique<QMimeData>();
+    if (source != nullptr) {
+        for (const QString &format : source->formats()) {
+            if (IsContentFormat(format))
+                copy->setData(format, source->data(format));
+        }
+    }
+    return copy;
 }
 
 bool ClipboardHoldsText(toolkit::WindowParts &parts) {
@@ -87,9 +171,17 @@ void CopyTextToClipboard(toolkit::WindowParts &parts) {
 }
 
 void LoadNumberFromClipboard(toolkit::WindowParts &parts, const std::function<void()> &beforeLoading) {
+    // After a box of the program (the question before loading, the About window) the
+    // clipboard is offered to the window only once the keyboard is back.
+    toolkit::awaitKeyboard(parts.Window);
     // The text is fetched before anything changes: a load that gets nothing
     // (an owner that gave up in the middle) leaves the number where it was.
     QString text = ClipboardLook::Of(parts).TakeText();
+    // A bridge between Wayland and X programs may offer the clipboard anew a
+    // moment after the keyboard came back (KWin's to its X windows); the new
+    // offer is a new owner's answer.
+    if (text.isEmpty() && toolkit::awaitClipboardChange())
+        text = ClipboardLook::Of(parts).TakeText();
     if (text.isEmpty()) {
         toolkit::messageBox(parts.Window, QStringLiteral("Mitteilung"),
                             QStringLiteral("Zwischenablage enthält keinen Text"), toolkit::Buttons::Ok);

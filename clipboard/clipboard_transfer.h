@@ -12,10 +12,13 @@
 // when the user comes back from another program, and whenever the clipboard
 // changes hands.
 
+#include <QMimeData>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QEvent;
@@ -52,10 +55,18 @@ void FromClipBoardButtonClick(toolkit::WindowParts &parts);
 // Enables the load button and the load menu item exactly when the clipboard holds text.
 void RefreshLoadControls(toolkit::WindowParts &parts);
 
-// The clipboard's answers within the current user action, one per main window.
+// The clipboard's answers within the current user action, one per main window;
+// and, where a task switch takes the keyboard before the program can copy (see
+// AutoExchange), what another program's clipboard offered, kept so that it can
+// be put back without asking its owner at a key press.
 class ClipboardLook : public QObject {
     Q_OBJECT
 public:
+    // More than this many bytes of an offer are not kept.
+    static constexpr qsizetype kKeptOfferLimit = 16 * 1024 * 1024;
+    // An owner that takes longer than this for one answer is not asked for more in the same moment.
+    static constexpr int kPromptAnswerMs = 250;
+
     // The look of the window of parts, made at the first call.
     static ClipboardLook &Of(const toolkit::WindowParts &parts);
 
@@ -69,14 +80,36 @@ public:
     // Begins a new action: the next question asks the owner again.
     void Forget() { holdsText_.reset(); }
 
+    // Reads every format that another program's clipboard offers and keeps a copy, once for each time the
+    // clipboard changes hands. Nothing is read from an owner that already answered late or delivered nothing
+    // since then (a load in the same moment counts; while the program stays active, an offer of the same
+    // formats counts as the same owner's), and reading stops at the first format that arrives late or empty,
+    // or beyond kKeptOfferLimit bytes: such an offer is not kept.
+    void KeepOffer();
+
+    // A copy of every format on the clipboard, made without asking any owner: the program's own offer, or
+    // another program's as KeepOffer kept it; null when neither is at hand. An empty clipboard copies as no format.
+    std::unique_ptr<QMimeData> CopyOfOffer() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit ClipboardLook(QWidget *window);
+    void ownerChanged();
+
+    enum class Kept {
+        NotYet,  // not read since the clipboard changed hands
+        Whole,   // offer_ holds every format
+        Not      // its owner answered late or not at all, or it offered too much
+    };
 
     QWidget *window_;
     std::optional<bool> holdsText_;
+    Kept kept_ = Kept::NotYet;
+    std::unique_ptr<QMimeData> offer_;
+    // The formats of the last offer whose owner answered late or not at all, since the program became active.
+    std::optional<QStringList> silentFormats_;
 };
 
 }  // namespace clipboard

@@ -16,6 +16,7 @@ field() { dpkg-deb -f "$1" "$2"; }
 for dep in fonts-liberation qt6-translations-l10n libqt6svg6 libqt6widgets6 libcups2; do
   field "$main" Depends | grep -q "\b$dep\b" || fail "belvrano hängt nicht von $dep ab"
 done
+field "$main" Recommends | grep -q '\bqt6-wayland\b' || fail "belvrano empfiehlt qt6-wayland nicht"
 for deb in "$main" "$dev"; do
   field "$deb" Maintainer | grep -qv '@localhost' || fail "Kontaktadresse ohne echten Rechner"
   [ "$(field "$deb" Description | wc -l)" -ge 3 ] || fail "$deb ohne ausführliche Beschreibung"

@@ -13,31 +13,46 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libicu-dev time
-  libnumbertext-dev libnumbertext-data libnumbertext-tools pkg-config libxcb1-dev
+  libnumbertext-dev libnumbertext-data libnumbertext-tools pkg-config libxcb1-dev libwayland-dev
   xvfb xauth openbox xfwm4 xfconf dbus xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
   clang-14 libclang-rt-14-dev
   lintian desktop-file-utils appstream librsvg2-bin mandoc groff-base pkgconf
 )
 
+# The headless Wayland desktops of the end-to-end tests, without what a desktop
+# session would bring besides (their recommended packages).
+wayland_packages=(
+  sway wtype grim wl-clipboard xwayland mutter weston qt6-wayland python3-dbus kwin-wayland
+)
+
 case "${1:-build}" in
-  build) wanted=("${build_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  build) wanted=("${build_packages[@]}"); lean=() ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}"); lean=("${wayland_packages[@]}") ;;
   *) echo "Aufruf: $0 [build|test]" >&2; exit 2 ;;
 esac
 
-missing=()
-for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$package")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+not_installed() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+      echo "$package"
+    fi
+  done
+}
+mapfile -t missing < <(not_installed "${wanted[@]}")
+mapfile -t missing_lean < <(not_installed "${lean[@]}")
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
-echo "Installiere: ${missing[*]}"
+echo "Installiere: ${missing[*]} ${missing_lean[*]}"
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+if [ ${#missing_lean[@]} -gt 0 ]; then
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing_lean[@]}"
+fi

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 using namespace clipboard_test;
 
@@ -352,6 +353,146 @@ TEST_F(AutoExchangeTest, AltHeldBeforeAnEarlierSwitchIsForgottenOnReturn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.parts.MaskEdit1->text() == kOffered; }, 2000));
     LeaveToOtherProgram();  // left with the mouse this time
     EXPECT_TRUE(w.parts.AutoLoadDone);
+}
+
+// On a desktop that drops a copy made once the keyboard is gone, Alt alone
+// copies ahead, and anything but the switch gives back the clipboard, every
+// format of it, with the label, the selection and the arming. The offer is read
+// while no key waits for it: when it comes to the active program.
+class CopyAheadTest : public AutoExchangeTest {
+protected:
+    void SetUp() override {
+        AutoExchangeTest::SetUp();
+        exchange->setCopyAhead(true);
+        Prepare();
+    }
+    void Prepare(std::vector<OfferingOwner::Format> formats = ThreeFormats()) {
+        toolkit::SetStatusText(w.parts, QStringLiteral("    "));
+        fetches.clear();
+        Clip()->setMimeData(new OfferingOwner(std::move(formats), fetches));
+        Settle();
+        w.parts.AutoLoadDone = true;
+        w.parts.Memo1->SetText(kOwnText);
+        w.parts.Memo1->SetSelStart(3);
+        w.parts.Memo1->SetSelLength(4);
+    }
+    void ExpectGivenBack() {
+        const QMimeData *offer = Clip()->mimeData();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->data(QStringLiteral("text/html")), QByteArrayLiteral("<b>4711</b>"));
+        EXPECT_EQ(offer->data(QStringLiteral("text/plain")), QByteArrayLiteral("4711"));
+        EXPECT_EQ(offer->data(QStringLiteral("application/x-other")), QByteArrayLiteral("\x01\x02"));
+        EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("    "));
+        EXPECT_EQ(w.parts.Memo1->SelStart(), 3);
+        EXPECT_EQ(w.parts.Memo1->SelLength(), 4);
+        EXPECT_TRUE(w.parts.AutoLoadDone);
+        EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    }
+    std::map<QString, int> fetches;
+};
+
+TEST_F(CopyAheadTest, AltAloneCopiesAtOnceAndTheSwitchKeepsIt) {
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("003'")) << "the selection, as Alt+Tab copies it";
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+    LeaveToOtherProgram();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
+    EXPECT_EQ(w.parts.ClipboardChangedLabel->text(), QStringLiteral("Text in Zwischenablage kopiert"));
+    EXPECT_FALSE(w.parts.AutoLoadDone);
+}
+
+TEST_F(CopyAheadTest, NoSwitchGivesEverythingBack) {
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Alt released", [&] { QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier); }},
+        {"Alt+Shift", [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier); }},
+        {"Alt+Ctrl",
+         [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_Control, Qt::AltModifier | Qt::ControlModifier); }},
+        {"Alt with a menu letter", [&] { QTest::keyPress(w.parts.MaskEdit1, Qt::Key_D, Qt::AltModifier); }},
+        {"a click", [&] { QTest::mouseClick(w.parts.Memo1->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto &[name, next] : ways) {
+        SCOPED_TRACE(name);
+        Prepare();
+        PressAlt();
+        ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+        next();
+        if (std::string_view(name) == "a click") {
+            w.parts.Memo1->SetSelStart(3);  // the click itself moved the caret
+            w.parts.Memo1->SetSelLength(4);
+        }
+        ExpectGivenBack();
+    }
+}
+
+TEST_F(CopyAheadTest, AKeyPressAsksTheOwnerNothing) {
+    const int read = OfferingOwner::Total(fetches);
+    EXPECT_EQ(read, 3) << "the offer was read when it came";
+    PressAlt();
+    ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+    ExpectGivenBack();
+    Settle();
+    PressAlt();  // the program's own offer now
+    ASSERT_EQ(exchange->state().ahead, Exchange::Ahead::Copied);
+    LeaveToOtherProgram();
+    EXPECT_EQ(OfferingOwner::Total(fetches), read);
+}
+
+// An offer that cannot be given back whole (a format left out, a late answer) is
+// left alone at Alt, and its owner not asked again: the copy is made at the switch.
+TEST_F(CopyAheadTest, AClipboardThatCannotBeGivenBackWholeIsLeftAlone) {
+    for (const int lateMs : {0, clipboard::ClipboardLook::kPromptAnswerMs + 50}) {
+        SCOPED_TRACE(lateMs);
+        std::vector<OfferingOwner::Format> formats = ThreeFormats();
+        formats[1].lateMs = lateMs;
+        if (lateMs == 0)
+            formats[2].bytes.clear();
+        else
+            formats[2].name = QStringLiteral("application/x-late");  // another owner's offer
+        Prepare(formats);
+        const int read = OfferingOwner::Total(fetches);
+        PressAlt();
+        EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+        EXPECT_TRUE(w.parts.AutoLoadDone);
+        EXPECT_EQ(OfferingOwner::Total(fetches), read) << "Alt asks the owner nothing";
+        LeaveToOtherProgram();  // the copy is then made at the switch, as without a Wayland desktop
+        EXPECT_EQ(Clip()->text(), QStringLiteral("003'"));
+        EXPECT_FALSE(w.parts.AutoLoadDone);
+        Return();
+        Settle();
+    }
+}
+
+// With AutoLoad, the return's load asks the owner first; an owner that gave it
+// nothing is not asked again for its offer.
+TEST_F(CopyAheadTest, TheReturnAsksAnOwnerThatGivesNothingOnce) {
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    formats[1].bytes.clear();
+    LeaveToOtherProgram();
+    Prepare(formats);
+    w.parts.AutoLoadDone = false;
+    const auto boxes = AnswerBoxes([&] {
+        Return();
+        Settle();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    const std::map<QString, int> once = {{QStringLiteral("text/plain"), 1}};
+    EXPECT_EQ(fetches, once);
+}
+
+TEST_F(CopyAheadTest, NothingToCopyCopiesNothingAhead) {
+    w.parts.AutoSave->setChecked(false);
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    w.parts.AutoSave->setChecked(true);
+    QTest::keyRelease(w.parts.MaskEdit1, Qt::Key_Alt, Qt::NoModifier);
+    w.parts.Memo1->SetText(QString());
+    PressAlt();
+    EXPECT_EQ(exchange->state().ahead, Exchange::Ahead::None);
+    EXPECT_EQ(Clip()->text(), QStringLiteral("4711"));
 }
 
 // The X server's FocusIn event for a window, with the given mode, handed to

@@ -7,7 +7,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +309,117 @@ TEST(LoadNumberFromClipboard, TextThatDoesNotArriveIsNoTextAndChangesNothing) {
     EXPECT_FALSE(beforeLoading);
     EXPECT_FALSE(w.parts.FromClipBoardButton->isEnabled()) << "within the action it counts as no text";
     EXPECT_EQ(fetched, 1);
+}
+
+// Another program's offer is read once for each time the clipboard changes
+// hands, every format of it; its copies are made without asking the owner again.
+TEST(ClipboardLook, KeepsEveryFormatOnceAndCopiesItWithoutAsking) {
+    TestWindow w;
+    std::map<QString, int> fetches;
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    // A bridge between Wayland and X programs offers the X selection's own requests as formats.
+    formats.push_back({QStringLiteral("TARGETS"), QByteArray()});
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    clipboard::ClipboardLook &look = clipboard::ClipboardLook::Of(w.parts);
+    EXPECT_EQ(look.CopyOfOffer(), nullptr) << "nothing kept yet, and the owner is not asked for it";
+    EXPECT_EQ(OfferingOwner::Total(fetches), 0);
+    look.KeepOffer();
+    const std::map<QString, int> once = {{QStringLiteral("text/html"), 1},
+                                         {QStringLiteral("text/plain"), 1},
+                                         {QStringLiteral("application/x-other"), 1}};
+    EXPECT_EQ(fetches, once);
+    for (int copies = 0; copies < 2; ++copies) {
+        const std::unique_ptr<QMimeData> copy = look.CopyOfOffer();
+        ASSERT_NE(copy, nullptr);
+        for (const OfferingOwner::Format &f : ThreeFormats())
+            EXPECT_EQ(copy->data(f.name), f.bytes) << f.name.toStdString();
+        EXPECT_FALSE(copy->hasFormat(QStringLiteral("TARGETS")));
+    }
+    QTest::keyClick(w.parts.MaskEdit1, Qt::Key_Shift);  // a new action: the same owner
+    look.KeepOffer();
+    EXPECT_EQ(fetches, once);
+
+    std::map<QString, int> newFetches;
+    Clip()->setMimeData(new OfferingOwner(ThreeFormats(), newFetches));
+    EXPECT_EQ(look.CopyOfOffer(), nullptr) << "the old owner's offer is gone with it";
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(newFetches), 3) << "another owner is read anew";
+}
+
+// An owner that leaves a format out, answers late or offers too much is asked
+// no further, and its offer is not kept: a copy would not be whole.
+TEST(ClipboardLook, AnOfferThatDoesNotArriveWholeAndSoonIsNotKept) {
+    struct Case {
+        const char *name;
+        OfferingOwner::Format second;
+    };
+    const Case cases[] = {
+        {"delivers nothing", {QStringLiteral("text/plain"), QByteArray()}},
+        {"answers late",
+         {QStringLiteral("text/plain"), QByteArrayLiteral("4711"), clipboard::ClipboardLook::kPromptAnswerMs + 50}},
+        {"more than the limit",
+         {QStringLiteral("text/plain"), QByteArray(clipboard::ClipboardLook::kKeptOfferLimit, 'x')}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        std::map<QString, int> fetches;
+        std::vector<OfferingOwner::Format> formats = ThreeFormats();
+        formats[1] = c.second;
+        Clip()->setMimeData(new OfferingOwner(formats, fetches));
+        clipboard::ClipboardLook &look = clipboard::ClipboardLook::Of(w.parts);
+        look.KeepOffer();
+        look.KeepOffer();
+        const std::map<QString, int> untilTheSecond = {{QStringLiteral("text/html"), 1},
+                                                       {QStringLiteral("text/plain"), 1}};
+        EXPECT_EQ(fetches, untilTheSecond);
+        EXPECT_EQ(look.CopyOfOffer(), nullptr);
+    }
+}
+
+// A bridge between Wayland and X programs claims the clipboard anew for the same
+// owner when the focus moves between the program's windows: while the program is
+// active, an offer of the formats that did not arrive is not read again.
+TEST(ClipboardLook, TheSameOfferClaimedAgainIsNotReadAgain) {
+    TestWindow w;
+    std::map<QString, int> fetches;
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    formats[0].bytes.clear();
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    clipboard::ClipboardLook &look = clipboard::ClipboardLook::Of(w.parts);
+    look.KeepOffer();
+    ASSERT_EQ(OfferingOwner::Total(fetches), 1);
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 1);
+    Clip()->setMimeData(new OfferingOwner(ThreeFormats(), fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 1) << "the same formats";
+    std::vector<OfferingOwner::Format> other = ThreeFormats();
+    other.pop_back();
+    Clip()->setMimeData(new OfferingOwner(other, fetches));
+    look.KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), 3) << "another offer is read";
+    EXPECT_NE(look.CopyOfOffer(), nullptr);
+}
+
+// A load that got no text from the owner was the owner's answer for the moment:
+// the offer is not read after it.
+TEST(ClipboardLook, NoOfferIsReadFromAnOwnerThatGaveTheLoadNothing) {
+    TestWindow w;
+    PrepareForLoad(w);
+    std::map<QString, int> fetches;
+    std::vector<OfferingOwner::Format> formats = ThreeFormats();
+    formats[1].bytes.clear();
+    Clip()->setMimeData(new OfferingOwner(formats, fetches));
+    const auto boxes = AnswerBoxes([&] { clipboard::LoadNumberFromClipboard(w.parts); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Zwischenablage enthält keinen Text"));
+    const int asked = OfferingOwner::Total(fetches);
+    EXPECT_GE(asked, 1);
+    clipboard::ClipboardLook::Of(w.parts).KeepOffer();
+    EXPECT_EQ(OfferingOwner::Total(fetches), asked);
+    EXPECT_EQ(clipboard::ClipboardLook::Of(w.parts).CopyOfOffer(), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -91,6 +93,61 @@ inline void OfferNoText() {
     auto *data = new QMimeData;
     data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
     Clip()->setMimeData(data);
+}
+
+// Another program's clipboard offer of several formats, as the program's clipboard
+// sees it: each format's bytes are fetched from the owner (counted in fetches), and
+// an owner that hangs delivers nothing after a while, or answers late.
+class OfferingOwner : public QMimeData {
+public:
+    struct Format {
+        QString name;
+        QByteArray bytes;  // empty: the owner delivers nothing for it
+        int lateMs = 0;    // the owner answers this late
+    };
+    OfferingOwner(std::vector<Format> formats, std::map<QString, int> &fetches)
+        : formats_(std::move(formats)), fetches_(fetches) {}
+    QStringList formats() const override {
+        QStringList names;
+        for (const Format &f : formats_)
+            names << f.name;
+        return names;
+    }
+    bool hasFormat(const QString &format) const override { return formats().contains(format); }
+    // The fetches of all formats together.
+    static int Total(const std::map<QString, int> &fetches) {
+        int total = 0;
+        for (const auto &[name, count] : fetches)
+            total += count;
+        return total;
+    }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override {
+        for (const Format &f : formats_) {
+            if (f.name != format)
+                continue;
+            ++fetches_[format];
+            QElapsedTimer late;
+            late.start();
+            while (late.elapsed() <= f.lateMs) {
+                // the owner takes its time; the program's clipboard waits for it
+            }
+            return f.bytes;
+        }
+        return {};
+    }
+
+private:
+    std::vector<Format> formats_;
+    std::map<QString, int> &fetches_;
+};
+
+// The offer of three formats that the copy ahead keeps and gives back.
+inline std::vector<OfferingOwner::Format> ThreeFormats() {
+    return {{QStringLiteral("text/html"), QByteArrayLiteral("<b>4711</b>")},
+            {QStringLiteral("text/plain"), QByteArrayLiteral("4711")},
+            {QStringLiteral("application/x-other"), QByteArrayLiteral("\x01\x02")}};
 }
 
 // A modal box as the user saw it.

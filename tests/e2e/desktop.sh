@@ -283,6 +283,8 @@ desktop_start() {
     mkdir -m 700 "$DESKTOP_DIR/runtime"
     export XDG_RUNTIME_DIR="$DESKTOP_DIR/runtime"
     unset SESSION_MANAGER
+    # An X desktop: the program must not take the caller's Wayland session for its own.
+    unset WAYLAND_DISPLAY
     # No session bus: with dbus-x11 installed a program would start one of its
     # own (and an accessibility bus) that outlives the test.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_DIR/no-session-bus"
