@@ -19,11 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "number/amount.h"
-#include "number/dictionary.h"
-#include "number/ordinal.h"
-#include "number/swiss.h"
-#include "number/words_to_number.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -55,7 +51,7 @@ const std::vector<Sample> &Numbers() {
                 s.text += static_cast<char>('0' + draw(10));
             s.amount = s.text + "." + std::to_string(10 + draw(90));
             s.value = std::stoll(s.text);
-            s.words = number::DictionaryWords(s.text);
+            s.words = forms::Dictionary(s.text);
             format.format(s.value, s.icuWords);
             made.push_back(std::move(s));
         }
@@ -111,7 +107,7 @@ void IcuRun(benchmark::State &state, const char *ruleSet) {
 }
 
 void Dictionary_Ours(benchmark::State &state) {
-    Run(state, [](const Sample &s) { return number::DictionaryWords(s.text).size(); });
+    Run(state, [](const Sample &s) { return forms::Dictionary(s.text).size(); });
 }
 void Dictionary_Icu(benchmark::State &state) {
     IcuRun(state, "%spellout-numbering");
@@ -121,14 +117,14 @@ void Dictionary_Numbertext(benchmark::State &state) {
 }
 
 void Amount_Ours(benchmark::State &state) {
-    Run(state, [](const Sample &s) { return number::AmountToWords(s.amount).size(); });
+    Run(state, [](const Sample &s) { return forms::Amount(s.amount).text.size(); });
 }
 void Amount_Numbertext(benchmark::State &state) {
     NumbertextRun(state, "EUR ", "de", true);
 }
 
 void Ordinal_Ours(benchmark::State &state) {
-    Run(state, [](const Sample &s) { return number::OrdinalToWords(s.text).size(); });
+    Run(state, [](const Sample &s) { return forms::Ordinal(s.text).size(); });
 }
 void Ordinal_Icu(benchmark::State &state) {
     IcuRun(state, "%spellout-ordinal");
@@ -140,7 +136,7 @@ void Ordinal_Numbertext(benchmark::State &state) {
 void Swiss_Ours(benchmark::State &state) {
     Run(state, [](const Sample &s) {
         std::size_t bytes = 0;
-        number::SwissNumberToWords(s.text, [&bytes](std::string_view line) { bytes += line.size(); });
+        bytes += forms::Lines(s.text, forms::Spelling::Swiss).size();
         return bytes;
     });
 }
@@ -149,7 +145,7 @@ void Swiss_Numbertext(benchmark::State &state) {
 }
 
 void Words_Ours(benchmark::State &state) {
-    Run(state, [](const Sample &s) { return number::WordsToNumber(s.words).digits.size(); });
+    Run(state, [](const Sample &s) { return forms::WordsToNumber(s.words).digits.size(); });
 }
 void Words_Icu(benchmark::State &state) {
     UErrorCode status = U_ZERO_ERROR;

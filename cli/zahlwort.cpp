@@ -18,18 +18,14 @@
 #include <vector>
 
 #include "cli/text_input.h"
-#include "number/amount.h"
-#include "number/dictionary.h"
-#include "number/number_words.h"
-#include "number/ordinal.h"
+#include "number/forms.h"
 #include "number/random_number.h"
-#include "number/swiss.h"
-#include "number/words_to_number.h"
+#include "number/slack.h"
 
 namespace cli {
 namespace {
 
-constexpr const char *Version = "zahlwort 1.0";
+constexpr const char *Version = "zahlwort " BELVRANO_VERSION;
 
 // Exit status when --zahl read a text that was no number in words, or --betrag one that was no amount.
 constexpr int ExitRefusedText = 1;
@@ -234,18 +230,43 @@ enum class Mode {
 
 struct Wording {
     Mode mode = Mode::Window;
-    std::optional<number::Currency> currency;  // as --waehrung gives it; else as the amount's text says
-    number::Spelling spelling = number::Spelling::Standard;
+    number::Options options;  // the spelling; the currency as --waehrung gives it
 };
+
+// The engine's form of a mode: for any text, and for a text of digits only
+// (none for words back to digits, which digits never are).
+struct Form {
+    number::TextForm text;
+    number::DigitsForm digits;
+};
+
+Form FormOf(Mode mode) {
+    switch (mode) {
+    case Mode::Window:
+        return {number::WriteLines, number::WriteLinesOfDigits};
+    case Mode::Dictionary:
+        return {number::WriteDictionary, number::WriteDictionaryOfDigits};
+    case Mode::Amount:
+        return {number::WriteAmount, number::WriteAmountOfDigits};
+    case Mode::Ordinal:
+        return {number::WriteOrdinal, number::WriteOrdinalOfDigits};
+    case Mode::Number:
+        break;
+    }
+    return {number::WriteNumber, nullptr};
+}
 
 // Of a line longer than WholeLine, the amount and number modes keep its text,
 // runs of blanks as one, up to this size; a number or amount in words is far shorter.
 constexpr std::size_t LongTextKept = std::size_t{1} << 16;
 
-// How many decimal digits the line at data holds when it is no more than
-// those digits and the LF that ends them within the 32 bytes at data and the
-// size bytes there are; 0 otherwise. All 32 bytes must be readable.
-unsigned DigitLine(const char *data, std::size_t size) {
+// How many decimal digits the line at the start of text holds when it is no
+// more than those digits and the LF that ends them within the first 32 bytes;
+// 0 otherwise. The 32 bytes are read whatever the size of text.
+unsigned DigitLine(number::PaddedText text) {
+    static_assert(number::Slack >= 32);
+    const char *const data = text.data();
+    const std::size_t size = text.size();
 #if defined(__SSE2__)
     const __m128i below = _mm_set1_epi8(-128 + 10);
     const __m128i lf = _mm_set1_epi8('\n');
@@ -272,33 +293,31 @@ unsigned DigitLine(const char *data, std::size_t size) {
 
 class Converter {
 public:
-    Converter(Output &output, bool echo, Wording wording = {}) : output_(output), echo_(echo), wording_(wording) {
+    Converter(Output &output, bool echo, Wording wording = {})
+        : output_(output), echo_(echo), wording_(wording), form_(FormOf(wording.mode)) {
         digits_.reserve(number::MaxDigits + 1);
     }
 
     // True when a text was read with --zahl that was no number in words, or with --betrag that was no amount.
     bool HadRefusedText() const { return refused_; }
 
-    // Echoes and words the lines at the start of the size bytes at data that
-    // hold decimal digits only, as many as there are and fit in the output at
-    // once; returns the count of bytes they took. The 32 bytes behind data's
-    // end must be readable.
-    std::size_t ConvertDigitLines(const char *data, std::size_t size) {
-        if (wording_.mode != Mode::Window || wording_.spelling != number::Spelling::Standard) [[unlikely]] {
-            const unsigned digits = DigitLine(data, size);
-            if (digits > 0)
-                Convert(std::string_view(data, digits), true);
-            return digits == 0 ? 0 : digits + 1;
+    // Echoes and words the lines at the start of pending that hold decimal
+    // digits only, as many as there are and fit in the output at once; returns
+    // the count of bytes they took.
+    std::size_t ConvertDigitLines(number::PaddedText pending, const char *limit) {
+        if (form_.digits == nullptr) [[unlikely]] {
+            return 0;
         }
-        // Room for the echo, read 32 bytes at once, and the words.
-        constexpr std::size_t Reserve = 32 + number::MaxWordingBytes;
+        // Room for the echo, read 32 bytes at once, the words and their line feed.
+        constexpr std::size_t Reserve = 32 + number::Room::Size + 1;
         char *out = output_.Room(Reserve);
         char *const last = output_.Limit() - Reserve;
         const bool once = output_.EachLine();
-        const char *at = data;
-        const char *const end = data + size;
+        const char *at = pending.data();
+        const char *const end = at + pending.size();
+        bool refused = false;
         while (out <= last) {
-            const unsigned digits = DigitLine(at, static_cast<std::size_t>(end - at));
+            const unsigned digits = DigitLine(number::PaddedText(at, end, limit));
             if (digits == 0) {
                 break;
             }
@@ -307,14 +326,19 @@ public:
                 out += digits;
                 *out++ = '\n';
             }
-            out = number::DigitsToWordsReadingAhead(state_, std::string_view(at, digits), out);
+            const number::Written written = form_.digits(number::PaddedText(at, at + digits, limit),
+                                                         number::Room(out, output_.Limit()), wording_.options);
+            out = written.end;
+            *out++ = '\n';
+            refused = refused || !written.ok;
             at += digits + 1;
             if (once) {
                 break;
             }
         }
+        refused_ = refused_ || (refused && RefusalCounts());
         output_.Wrote(out);
-        return static_cast<std::size_t>(at - data);
+        return static_cast<std::size_t>(at - pending.data());
     }
 
     // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
@@ -380,39 +404,16 @@ private:
     }
 
     void Words(std::string_view text) {
-        const number::Spelling spelling = wording_.spelling;
-        switch (wording_.mode) {
-        case Mode::Window:
-            if (spelling == number::Spelling::Swiss) {
-                number::SwissNumberToWords(text, [this](std::string_view line) { output_.Line(line); });
-            } else {
-                output_.Wrote(number::NumberToWords(state_, text, output_.Room(number::MaxWordingBytes)));
-            }
-            break;
-        case Mode::Dictionary:
-            output_.Line(number::DictionaryWords(text, spelling));
-            break;
-        case Mode::Amount: {
-            const number::AmountWords amount = number::WordAmount(text, wording_.currency, spelling);
-            output_.Line(amount.line);
-            refused_ = refused_ || !amount.valid;
-            break;
-        }
-        case Mode::Ordinal:
-            output_.Line(number::OrdinalToWords(text, spelling));
-            break;
-        case Mode::Number: {
-            const number::WordsToNumberResult result = number::WordsToNumber(text);
-            if (result.valid) {
-                output_.Line(result.digits);
-            } else {
-                output_.Line(number::Spelled("ungültige Zahl in Worten: " + result.reason, spelling));
-                refused_ = true;
-            }
-            break;
-        }
-        }
+        constexpr std::size_t Reserve = number::Room::Size + 1;
+        char *const out = output_.Room(Reserve);
+        number::Written written = form_.text(text, number::Room(out, output_.Limit()), wording_.options);
+        *written.end++ = '\n';
+        refused_ = refused_ || (!written.ok && RefusalCounts());
+        output_.Wrote(written.end);
     }
+
+    // Whether a text that the mode refuses makes the status 1: so for amounts and numbers in words.
+    bool RefusalCounts() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
 
     // Amounts and numbers in words are read from the whole text, not its digits only.
     bool KeepsText() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
@@ -435,10 +436,10 @@ private:
     Output &output_;
     bool echo_;
     Wording wording_;
+    Form form_;
     bool refused_ = false;
     std::string longText_;  // of a long line, with --betrag or --zahl
-    number::WordingState state_;
-    std::string digits_;  // of a long line: the first MaxDigits + 1 at most
+    std::string digits_;    // of a long line: the first MaxDigits + 1 at most
 };
 
 // Reads up to size bytes into data: what is there on a pipe or terminal, as
@@ -516,8 +517,9 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
     // Behind what is read, room for the reads of FindLineEnd and ConvertDigitLines,
     // whose bytes there are never used (they may be left from earlier lines).
     struct InputTag;
-    char *const buffer = ReusedBlock<InputTag, WholeLine + ReadSize + 32>();
+    char *const buffer = ReusedBlock<InputTag, WholeLine + ReadSize + number::Slack>();
     const std::size_t room = WholeLine + ReadSize;
+    const char *const limit = buffer + room + number::Slack;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
     bool atEnd = false;
@@ -532,7 +534,8 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
         const std::string_view pending(buffer + begin, end - begin);
         // Most lines are a short number alone.
         if (!inLongLine) {
-            const std::size_t taken = converter.ConvertDigitLines(pending.data(), pending.size());
+            const std::size_t taken = converter.ConvertDigitLines(
+                number::PaddedText(pending.data(), pending.data() + pending.size(), limit), limit);
             if (taken > 0) [[likely]] {
                 begin += taken;
                 continue;
@@ -703,16 +706,16 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             break;
         case 'W':
             if (std::string_view(argument) == "EUR") {
-                command.wording.currency = number::Currency::Euro;
+                command.wording.options.currency = belvrano::Currency::Euro;
             } else if (std::string_view(argument) == "CHF") {
-                command.wording.currency = number::Currency::Franken;
+                command.wording.options.currency = belvrano::Currency::Franken;
             } else {
                 return "zahlwort: ungültige Währung für --waehrung: „" + Shown(argument) + "“ (EUR oder CHF)\n";
             }
             command.currencyGiven = true;
             break;
         case 'S':
-            command.wording.spelling = number::Spelling::Swiss;
+            command.wording.options.spelling = belvrano::Spelling::Swiss;
             break;
         case 'e':
             command.echo = true;

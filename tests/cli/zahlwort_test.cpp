@@ -305,7 +305,7 @@ TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
              {{"-er1", "5"}, "20\n5\nfünf\n"},
              {{"--rand=1", "--e", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
              {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
-             {{"-eV", "-ü"}, "zahlwort 1.0\n"},
+             {{"-eV", "-ü"}, "zahlwort " BELVRANO_VERSION "\n"},
          }) {
         EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << args[0];
     }

@@ -1,13 +1,12 @@
-#include "number/words_to_number.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/common/forms.h"
 
 #include <string>
 #include <vector>
 
-#include "number/dictionary.h"
 #include "number/number_words.h"
-#include "number/swiss.h"
 #include "sample_numbers.h"
 #include "tests/common/window_lines.h"
 
@@ -21,7 +20,7 @@ struct Case {
 class WordsToNumberTest : public testing::TestWithParam<Case> {};
 
 TEST_P(WordsToNumberTest, ReadsTheWordsOrNamesTheFault) {
-    const number::WordsToNumberResult result = number::WordsToNumber(GetParam().words);
+    const forms::Read result = forms::WordsToNumber(GetParam().words);
     const std::string &expected = GetParam().digitsOrReason;
     if (expected.starts_with("!")) {
         EXPECT_FALSE(result.valid) << result.digits;
@@ -249,7 +248,7 @@ private:
         if (style == 2 && !part.empty() && part[0] >= 'a' && part[0] <= 'z')
             part[0] = static_cast<char>(part[0] - 'a' + 'A');
         if (style == 3)
-            part = number::SwissSpelling(part);
+            part = forms::WithSs(part);
         if (style == 4) {
             for (const auto &[umlaut, plain] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}}) {
                 for (std::size_t at; (at = part.find(umlaut)) != std::string::npos;)
@@ -269,12 +268,11 @@ TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
     for (int digits = 1; digits <= number::MaxDigits; ++digits) {
         for (int i = 0; i < 300; ++i) {
             const std::string n = numbers.Next(digits);
-            for (const std::string &words :
-                 {layouts::WindowLines(n, number::Spelling::Standard),
-                  layouts::WindowLines(n, number::Spelling::Standard, " "),
-                  layouts::WindowLines(n, number::Spelling::Swiss), number::DictionaryWords(n),
-                  number::DictionaryWords(n, number::Spelling::Swiss), hand.Write(n)}) {
-                const number::WordsToNumberResult result = number::WordsToNumber(words);
+            for (const std::string &words : {layouts::WindowLines(n, forms::Spelling::Standard),
+                                             layouts::WindowLines(n, forms::Spelling::Standard, " "),
+                                             layouts::WindowLines(n, forms::Spelling::Swiss), forms::Dictionary(n),
+                                             forms::Dictionary(n, forms::Spelling::Swiss), hand.Write(n)}) {
+                const forms::Read result = forms::WordsToNumber(words);
                 ASSERT_TRUE(result.valid) << words << ": " << result.reason;
                 ASSERT_EQ(result.digits, n) << words;
             }
