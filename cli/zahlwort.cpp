@@ -233,23 +233,24 @@ struct Wording {
     number::Options options;  // the spelling; the currency as --waehrung gives it
 };
 
-// The engine's form of a mode: for any text, and for a text of digits only
-// (none for words back to digits, which digits never are).
+// The engine's form of a mode, for any text, and the layout in which the form
+// words a text of decimal digits only (none for words back to digits).
 struct Form {
     number::TextForm text;
-    number::DigitsForm digits;
+    const number::Layout *digits;
 };
 
-Form FormOf(Mode mode) {
+Form FormOf(Mode mode, const number::Options &options) {
     switch (mode) {
     case Mode::Window:
-        return {number::WriteLines, number::WriteLinesOfDigits};
+        return {number::WriteLines, &number::LinesLayout(options.spelling)};
     case Mode::Dictionary:
-        return {number::WriteDictionary, number::WriteDictionaryOfDigits};
+        return {number::WriteDictionary, &number::DictionaryLayout(options.spelling)};
     case Mode::Amount:
-        return {number::WriteAmount, number::WriteAmountOfDigits};
+        return {number::WriteAmount,
+                &number::AmountLayout(options.currency.value_or(belvrano::Currency::Euro), options.spelling)};
     case Mode::Ordinal:
-        return {number::WriteOrdinal, number::WriteOrdinalOfDigits};
+        return {number::WriteOrdinal, &number::OrdinalLayout(options.spelling)};
     case Mode::Number:
         break;
     }
@@ -294,7 +295,7 @@ unsigned DigitLine(number::PaddedText text) {
 class Converter {
 public:
     Converter(Output &output, bool echo, Wording wording = {})
-        : output_(output), echo_(echo), wording_(wording), form_(FormOf(wording.mode)) {
+        : output_(output), echo_(echo), wording_(wording), form_(FormOf(wording.mode, wording.options)) {
         digits_.reserve(number::MaxDigits + 1);
     }
 
@@ -304,7 +305,7 @@ public:
     // Echoes and words the lines at the start of pending that hold decimal
     // digits only, as many as there are and fit in the output at once; returns
     // the count of bytes they took.
-    std::size_t ConvertDigitLines(number::PaddedText pending, const char *limit) {
+    std::size_t ConvertDigitLines(number::PaddedText pending) {
         if (form_.digits == nullptr) [[unlikely]] {
             return 0;
         }
@@ -314,10 +315,10 @@ public:
         char *const last = output_.Limit() - Reserve;
         const bool once = output_.EachLine();
         const char *at = pending.data();
-        const char *const end = at + pending.size();
         bool refused = false;
         while (out <= last) {
-            const unsigned digits = DigitLine(number::PaddedText(at, end, limit));
+            const number::PaddedText line = pending.From(at);
+            const unsigned digits = DigitLine(line);
             if (digits == 0) {
                 break;
             }
@@ -326,8 +327,8 @@ public:
                 out += digits;
                 *out++ = '\n';
             }
-            const number::Written written = form_.digits(number::PaddedText(at, at + digits, limit),
-                                                         number::Room(out, output_.Limit()), wording_.options);
+            const number::Written written =
+                number::WriteDigits(*form_.digits, line.First(digits), number::Room(out, output_.Limit()));
             out = written.end;
             *out++ = '\n';
             refused = refused || !written.ok;
@@ -534,8 +535,8 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
         const std::string_view pending(buffer + begin, end - begin);
         // Most lines are a short number alone.
         if (!inLongLine) {
-            const std::size_t taken = converter.ConvertDigitLines(
-                number::PaddedText(pending.data(), pending.data() + pending.size(), limit), limit);
+            const std::size_t taken =
+                converter.ConvertDigitLines(number::PaddedText(pending.data(), pending.data() + pending.size(), limit));
             if (taken > 0) [[likely]] {
                 begin += taken;
                 continue;

@@ -4,24 +4,16 @@
 // job: grouping mark or decimal mark. A text that fits nowhere is refused with
 // what was found, never read as some other plausible amount. The units are then
 // worded on the core in the dictionary layout, "ein" before the currency's name.
-#include "number/amount.h"
+#include "number/forms.h"
 
 #include <optional>
 
-#include "number/forms.h"
 #include "number/text_out.h"
 
 namespace number {
 namespace {
 
 using belvrano::Currency;
-
-constexpr Layout LayoutIn(Spelling spelling) {
-    return MakeLayout(Names::Dictionary, One::Ein, End::WithoutBlank, "null", spelling);
-}
-constexpr Layout Layouts[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss)};
-
-constexpr Slot TooLarge[] = {MakeSlot("zu großer Betrag"), MakeSlot("zu großer Betrag", Spelling::Swiss)};
 
 struct CurrencyNames {
     std::string_view units;
@@ -31,6 +23,18 @@ struct CurrencyNames {
 constexpr CurrencyNames NamesOf(Currency currency) {
     return currency == Currency::Franken ? CurrencyNames{"Franken", "Rappen"} : CurrencyNames{"Euro", "Cent"};
 }
+
+// The units in the dictionary layout, "ein" before the currency's name, which follows them.
+constexpr Layout LayoutIn(Currency currency, Spelling spelling) {
+    Layout layout = MakeLayout(Names::Dictionary, One::Ein, End::WithoutBlank, spelling);
+    layout.suffix = MakeSlot(" ").Append(NamesOf(currency).units);
+    layout.noDigit = Message("ungültiger Betrag: keine Ziffer");
+    layout.tooMany = Message("zu großer Betrag", spelling);
+    return layout;
+}
+constexpr Layout Layouts[2][2] = {
+    {LayoutIn(Currency::Euro, Spelling::Standard), LayoutIn(Currency::Euro, Spelling::Swiss)},
+    {LayoutIn(Currency::Franken, Spelling::Standard), LayoutIn(Currency::Franken, Spelling::Swiss)}};
 
 struct CurrencySign {
     std::string_view text;
@@ -390,30 +394,30 @@ bool Interpret(const RawNumber &number, Currency currency, Value &value, TextOut
     return true;
 }
 
-// Writes the words of an amount of units (1 to MaxDigits digits) and cents in currency.
-Written WriteWords(PaddedText units, std::string_view cents, Currency currency, Room room, const Options &options) {
-    const Layout &layout = AmountLayout(options.spelling);
-    const Written cardinal = WriteDigits(layout, units, room);
-    TextOut out(cardinal.end, room);
-    const CurrencyNames names = NamesOf(currency);
-    out << ' ' << names.units;
-    const int centValue = cents.empty() ? 0 : cents.size() == 1 ? 10 * (cents[0] - '0') : DigitsToValue(cents);
-    if (centValue != 0) {
-        const WordTables &words = *layout.words;
-        out << " und "
-            << (centValue == 1 ? words.ones[static_cast<int>(One::Ein)] : words.belowHundred[centValue]).view() << ' '
-            << names.cents;
-    }
+// The words of the cents of an amount, after its units and their currency.
+Written WithCents(Written units, std::string_view cents, Currency currency, Room room, const Options &options) {
+    const int value = cents.empty() ? 0 : cents.size() == 1 ? 10 * (cents[0] - '0') : DigitsToValue(cents);
+    if (value == 0)
+        return units;
+    const WordTables &words = *AmountLayout(currency, options.spelling).words;
+    TextOut out(units.end, room);
+    out << " und " << (value == 1 ? words.ones[static_cast<int>(One::Ein)] : words.belowHundred[value]).view() << ' '
+        << NamesOf(currency).cents;
     return {out.End(), true};
 }
 
 }  // namespace
 
-const Layout &AmountLayout(Spelling spelling) {
-    return Layouts[spelling == Spelling::Swiss];
+const Layout &AmountLayout(Currency currency, Spelling spelling) {
+    return Layouts[currency == Currency::Franken][spelling == Spelling::Swiss];
 }
 
 Written WriteAmount(std::string_view text, Room room, const Options &options) {
+    // A text of digits only is an amount without currency or cents, the layout's words.
+    PaddedCopy copy;
+    if (ShortDigits(text, copy))
+        return WriteDigits(AmountLayout(options.currency.value_or(Currency::Euro), options.spelling), copy.Text(),
+                           room);
     TextOut reason(room);
     reason << "ungültiger Betrag: ";
     const auto refused = [&reason] { return Written{reason.End(), false}; };
@@ -436,26 +440,14 @@ Written WriteAmount(std::string_view text, Room room, const Options &options) {
     Value value;
     if (!Interpret(parts.number, chosen, value, reason))
         return refused();
+    // More than MaxDigits digits give the layout's message "zu großer Betrag".
+    const Layout &layout = AmountLayout(chosen, options.spelling);
     if (value.unitDigits > MaxDigits) {
-        TextOut tooLarge(room);
-        tooLarge << TooLarge[options.spelling == Spelling::Swiss].view();
-        return {tooLarge.End(), false};
+        LineBuffer buffer(room, 0);
+        LayMessage(layout.tooMany, buffer);
+        return {buffer.End(), false};
     }
-    return WriteWords(value.units.Text(), value.cents, chosen, room, options);
-}
-
-Written WriteAmountOfDigits(PaddedText digits, Room room, const Options &options) {
-    if (digits.size() - 1 < static_cast<std::size_t>(MaxDigits))
-        return WriteWords(digits, {}, options.currency ? *options.currency : Currency::Euro, room, options);
-    return WriteAmount(digits.view(), room, options);
+    return WithCents(WriteDigits(layout, value.units.Text(), room), value.cents, chosen, room, options);
 }
 
 }  // namespace number
-
-namespace belvrano {
-
-Result AmountWords(std::string_view text, Buffer &buffer, const Options &options) {
-    return number::ResultOf(number::WriteAmount, text, buffer, options);
-}
-
-}  // namespace belvrano

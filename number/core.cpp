@@ -2,32 +2,9 @@
 // line assembly. It words every number the fast path words, and the rest.
 #include "number/core.h"
 
+#include "number/fast_path.h"
+
 namespace number {
-namespace {
-
-// The pieces of the general path: a group's words as one piece, so that a line
-// breaks before or after them, never inside; its scale name as another.
-class LinePieces {
-public:
-    explicit LinePieces(LineBuffer &buffer) : buffer_(buffer) {}
-
-    void Group(const ShortSlot &hundreds, const Slot &end) {
-        Slot words;
-        std::memcpy(words.text.data(), hundreds.text.data(), hundreds.size);
-        std::memcpy(words.text.data() + hundreds.size, end.text.data(), end.size);
-        words.size = static_cast<uint8_t>(hundreds.size + end.size);
-        words.characters = static_cast<uint8_t>(hundreds.characters + end.characters);
-        buffer_.AddPiece(words);
-    }
-    void Scale(const Slot &name) { buffer_.AddPiece(name); }
-    void Drop(std::size_t bytes) { buffer_.Drop(bytes); }
-    void Add(const ShortSlot &text) { buffer_.AddPiece(MakeSlot(text.view())); }
-
-private:
-    LineBuffer &buffer_;
-};
-
-}  // namespace
 
 void ReadDigits(std::string_view text, Digits &digits) {
     char *const first = digits.bytes.data();
@@ -61,29 +38,26 @@ void ReadDigits(std::string_view text, Digits &digits) {
     digits.count = static_cast<int>(count);
 }
 
-bool LayDigits(const Layout &layout, const char *digits, int count, LineBuffer &buffer) {
-    LinePieces pieces(buffer);
-    const Lowest lowest = LayGroups(layout, digits, count, pieces);
-    if (lowest.value == 0) {
-        buffer.AddPiece(layout.zero);
-    } else {
-        EndWords(layout, lowest, pieces);
+void LayMessage(const Message &message, LineBuffer &buffer) {
+    buffer.AddMessage(message.view());
+}
+
+Written WriteDigitsGenerally(const Layout &layout, PaddedText digits, Room room) {
+    LineBuffer buffer(room, layout.lineLength);
+    if (digits.size() == 0 || digits.size() > MaxDigits) {
+        LayMessage(digits.size() == 0 ? layout.noDigit : layout.tooMany, buffer);
+        return {buffer.End(), false};
     }
-    buffer.AddPiece(EndMark);
-    return lowest.value != 0;
+    LayDigits(layout, digits.data(), static_cast<int>(digits.size()), buffer);
+    return {buffer.End(), true};
 }
 
-void LayMessage(const Slot &message, LineBuffer &buffer) {
-    buffer.AddPiece(message);
-    buffer.AddPiece(EndMark);
-}
-
-Written WriteText(const Layout &layout, std::string_view text, Room room) {
+Written WriteAnyText(const Layout &layout, std::string_view text, Room room) {
     Digits digits;
     ReadDigits(text, digits);
     if (digits.count == 0 || digits.tooMany) {
         LineBuffer buffer(room, layout.lineLength);
-        LayMessage(digits.count == 0 ? layout.words->noDigit : layout.words->tooMany, buffer);
+        LayMessage(digits.count == 0 ? layout.noDigit : layout.tooMany, buffer);
         return {buffer.End(), false};
     }
     return WriteDigits(layout, digits.Text(), room);

@@ -34,12 +34,23 @@ struct Layout {
     One units;                                          // how the units end in 01: eins, or ein before a noun
     int lineLength;                                     // the longest line in characters; 0: one line
     End end;
-    Slot zero;  // the words of zeros only
+    Slot zero;        // the words of zeros only
+    Slot suffix;      // what follows the words (never a message): a currency's name, an ending
+    Message noDigit;  // for a text without a digit
+    Message tooMany;  // for one of more than MaxDigits digits
 };
 
-constexpr Layout MakeLayout(Names names, One units, End end, std::string_view zero, Spelling spelling,
-                            int lineLength = 0) {
-    Layout layout{&WordsIn(spelling), {}, units, lineLength, end, MakeSlot(zero, spelling)};
+// A layout of the scale names in names, and the window's words for zero and its messages.
+constexpr Layout MakeLayout(Names names, One units, End end, Spelling spelling, int lineLength = 0) {
+    Layout layout{&WordsIn(spelling),
+                  {},
+                  units,
+                  lineLength,
+                  end,
+                  MakeSlot("null"),
+                  {},
+                  Message("ungültige Zahl"),
+                  Message("zu große Zahl", spelling)};
     for (int index = 0; index < MaxGroups; ++index) {
         for (int count = 0; count < 3; ++count)
             layout.scales[index][count] = ScaleName(names, index, count);
@@ -81,6 +92,28 @@ public:
         characters_ += slot.characters;
     }
     void AddPiece(const Slot &slot) { AddPiece(slot.view()); }
+
+    // Appends the piece made of a group's hundreds and the rest of its words, as AddPiece does.
+    void AddPiece(const ShortSlot &hundreds, const Slot &rest) {
+        const int characters = hundreds.characters + rest.characters;
+        if (characters_ > lineLength_ - characters) [[unlikely]] {
+            Flush(false);
+        }
+        std::memcpy(text_ + size_, &hundreds, sizeof(ShortSlot));
+        std::memcpy(text_ + size_ + hundreds.size, &rest, sizeof(Slot));
+        size_ += hundreds.size + rest.size;
+        characters_ += characters;
+    }
+
+    // Hands message over as the only line, in place of words.
+    void AddMessage(std::string_view message) {
+        if (sink_ != nullptr) {
+            (*sink_)(message);
+        } else {
+            std::memcpy(text_, message.data(), message.size());
+            text_ += message.size();
+        }
+    }
 
     // Takes the last bytes of the line away, which must be ASCII.
     void Drop(std::size_t bytes) {
@@ -137,13 +170,16 @@ template <class Pieces>
     Lowest lowest;
     for (int index = groups - 1;; --index) {
         const int value = 100 * hundreds + rest;
-        const One one = index == 0 ? layout.units : OneBeforeScaleName[index > 1][hundreds == 0];
-        pieces.Group(words.hundreds[hundreds],
-                     rest == 1 ? words.ones[static_cast<int>(one)] : words.belowHundred[rest]);
+        const Slot *end = &words.belowHundred[rest];
+        if (rest == 1) [[unlikely]] {
+            const One one = index == 0 ? layout.units : OneBeforeScaleName[index > 1][hundreds == 0];
+            end = &words.ones[static_cast<int>(one)];
+        }
+        pieces.Group(words.hundreds[hundreds], *end);
         lowest = value != 0 ? Lowest{index, value} : lowest;
         if (index == 0)
             break;
-        pieces.Scale(layout.scales[index][(value > 0) + (value > 1)]);
+        pieces.Scale(layout.scales[index][value > 1 ? 2 : value]);
         hundreds = at[0] - '0';
         rest = 10 * (at[1] - '0') + (at[2] - '0');
         at += 3;
@@ -215,19 +251,48 @@ struct Written {
     bool ok;
 };
 
+// The pieces of the general path: a group's words as one piece, so that a line
+// breaks before or after them, never inside; its scale name as another.
+class LinePieces {
+public:
+    explicit LinePieces(LineBuffer &buffer) : buffer_(buffer) {}
+
+    void Group(const ShortSlot &hundreds, const Slot &end) { buffer_.AddPiece(hundreds, end); }
+    void Scale(const Slot &name) { buffer_.AddPiece(name); }
+    void Drop(std::size_t bytes) { buffer_.Drop(bytes); }
+    void Add(const ShortSlot &text) { buffer_.AddPiece(MakeSlot(text.view())); }
+
+private:
+    LineBuffer &buffer_;
+};
+
 // The general path: lays out the count digits at digits (1 to MaxDigits, 4
 // bytes readable from digits) through buffer, up to its EndMark; true unless
-// they are zeros only.
-bool LayDigits(const Layout &layout, const char *digits, int count, LineBuffer &buffer);
+// they are zeros only. Inline, so that a buffer of the caller's keeps its
+// counts in registers.
+[[gnu::always_inline]] inline bool LayDigits(const Layout &layout, const char *digits, int count, LineBuffer &buffer) {
+    LinePieces pieces(buffer);
+    const Lowest lowest = LayGroups(layout, digits, count, pieces);
+    if (lowest.value == 0) {
+        buffer.AddPiece(layout.zero);
+    } else {
+        EndWords(layout, lowest, pieces);
+    }
+    buffer.AddPiece(layout.suffix);
+    buffer.AddPiece(EndMark);
+    return lowest.value != 0;
+}
 
-// The message for a text without digits, or with too many, as a line of its own.
-void LayMessage(const Slot &message, LineBuffer &buffer);
+// The general path for digits only: the message for none or too many.
+Written WriteDigitsGenerally(const Layout &layout, PaddedText digits, Room room);
 
-// Writes digits in layout to room: the fast path where the words are known to
-// fit, the general path otherwise, the message for no digit or too many.
-Written WriteDigits(const Layout &layout, PaddedText digits, Room room);
+// The message for a text without digits, or with too many, as the only line.
+void LayMessage(const Message &message, LineBuffer &buffer);
 
-// Writes the digits of text in layout to room, or the message for none or too many.
-Written WriteText(const Layout &layout, std::string_view text, Room room);
+// WriteDigits, the fast path's entry, is in fast_path.h.
+
+// Writes the digits of text in layout to room, or the message for none or too many;
+// WriteText (fast_path.h) takes a short text of digits only the fast way first.
+Written WriteAnyText(const Layout &layout, std::string_view text, Room room);
 
 }  // namespace number

@@ -9,42 +9,40 @@
 
 #include "number/base.h"
 #include "number/core.h"
+#include "number/fast_path.h"
 #include "number/slack.h"
 
 namespace number {
 
 using Options = belvrano::Options;
 
-// A form for any text, and one for a text of decimal digits only.
+// A form for any text.
 using TextForm = Written (*)(std::string_view text, Room room, const Options &options);
-using DigitsForm = Written (*)(PaddedText digits, Room room, const Options &options);
+
+// A form's layout in both spellings, as LayoutIn makes it.
+template <Layout (*LayoutIn)(Spelling)>
+inline constexpr Layout InBothSpellings[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss)};
 
 // The layouts that the forms lay numbers out in.
 const Layout &LinesLayout(Spelling spelling);
 const Layout &DictionaryLayout(Spelling spelling);
 const Layout &OrdinalLayout(Spelling spelling);
-const Layout &AmountLayout(Spelling spelling);
+const Layout &AmountLayout(belvrano::Currency currency, Spelling spelling);
 
 // The forms that are a layout's words alone.
 template <const Layout &(*LayoutOf)(Spelling)>
 Written LaidText(std::string_view text, Room room, const Options &options) {
     return WriteText(LayoutOf(options.spelling), text, room);
 }
-template <const Layout &(*LayoutOf)(Spelling)>
-Written LaidDigits(PaddedText digits, Room room, const Options &options) {
-    return WriteDigits(LayoutOf(options.spelling), digits, room);
-}
 
 inline constexpr TextForm WriteLines = LaidText<LinesLayout>;
-inline constexpr DigitsForm WriteLinesOfDigits = LaidDigits<LinesLayout>;
 inline constexpr TextForm WriteDictionary = LaidText<DictionaryLayout>;
-inline constexpr DigitsForm WriteDictionaryOfDigits = LaidDigits<DictionaryLayout>;
+inline constexpr TextForm WriteOrdinal = LaidText<OrdinalLayout>;
 
-// The forms that add to a layout's words, or read words.
-Written WriteOrdinal(std::string_view text, Room room, const Options &options);
-Written WriteOrdinalOfDigits(PaddedText digits, Room room, const Options &options);
+// Amounts, read strictly from their text; a text of digits only is an amount as the layout words it.
 Written WriteAmount(std::string_view text, Room room, const Options &options);
-Written WriteAmountOfDigits(PaddedText digits, Room room, const Options &options);
+
+// Words read back to digits.
 Written WriteNumber(std::string_view words, Room room, const Options &options);
 
 // The result of form for text, written to buffer.

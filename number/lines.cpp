@@ -1,21 +1,18 @@
 // The window's format on the core: the scale names as the window's lines hold
 // them, the lines broken at 254 characters.
-#include "number/lines.h"
-
 #include "number/forms.h"
 
 namespace number {
 namespace {
 
 constexpr Layout LayoutIn(Spelling spelling) {
-    return MakeLayout(Names::Window, One::Eins, End::AsLaid, "null", spelling, MaxLineLength);
+    return MakeLayout(Names::Window, One::Eins, End::AsLaid, spelling, MaxLineLength);
 }
-constexpr Layout Layouts[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss)};
 
 }  // namespace
 
 const Layout &LinesLayout(Spelling spelling) {
-    return Layouts[spelling == Spelling::Swiss];
+    return InBothSpellings<LayoutIn>[spelling == Spelling::Swiss];
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
@@ -25,7 +22,7 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
     Digits digits;
     ReadDigits(text, digits);
     if (digits.count == 0 || digits.tooMany) {
-        LayMessage(digits.count == 0 ? layout.words->noDigit : layout.words->tooMany, buffer);
+        LayMessage(digits.count == 0 ? layout.noDigit : layout.tooMany, buffer);
         return;
     }
     // As HundredsToWords does for each group it words, before a line is handed over.
@@ -36,11 +33,3 @@ void NumberToWords(WordingState &state, std::string_view text, const LineSink &s
 }
 
 }  // namespace number
-
-namespace belvrano {
-
-Result NumberLines(std::string_view text, Buffer &buffer, const Options &options) {
-    return number::ResultOf(number::WriteLines, text, buffer, options);
-}
-
-}  // namespace belvrano

@@ -30,7 +30,13 @@ public:
     std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
     std::string_view view() const { return {begin_, size()}; }
 
+    // The text from at, a place in it, to its end; and its first count bytes: both in the same block.
+    PaddedText From(const char *at) const { return PaddedText(at, end_); }
+    PaddedText First(std::size_t count) const { return PaddedText(begin_, begin_ + count); }
+
 private:
+    PaddedText(const char *begin, const char *end) : begin_(begin), end_(end) {}
+
     const char *begin_;
     const char *end_;
 };

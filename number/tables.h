@@ -70,6 +70,25 @@ constexpr Slot MakeSlot(std::string_view text, Spelling spelling = Spelling::Sta
     return Slot().Append(text, spelling);
 }
 
+// A message that a form gives in place of words, in its spelling.
+struct Message {
+    std::array<char, 48> text{};
+    uint8_t size = 0;
+
+    constexpr Message(std::string_view message = {}, Spelling spelling = Spelling::Standard) {
+        for (std::size_t at = 0; at < message.size(); ++at) {
+            if (spelling == Spelling::Swiss && message.substr(at, 2) == "ß") {
+                text[size++] = 's';
+                text[size++] = 's';
+                ++at;
+            } else {
+                text[size++] = message[at];
+            }
+        }
+    }
+    constexpr std::string_view view() const { return {text.data(), size}; }
+};
+
 inline constexpr std::array<std::string_view, 20> UnitWords = {
     "",     "eins", "zwei",  "drei",     "vier",     "fünf",     "sechs",    "sieben",   "acht",     "neun",
     "zehn", "elf",  "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn",
@@ -184,13 +203,11 @@ inline constexpr std::array<std::array<One, 2>, 2> OneBeforeScaleName = [] {
     return table;
 }();
 
-// The words of the group values and the messages, in one spelling.
+// The words of the group values, in one spelling.
 struct WordTables {
     std::array<ShortSlot, 10> hundreds;  // "", "einhundert" … "neunhundert"
     std::array<Slot, 100> belowHundred;  // the words of 0 to 99: "", "eins" … "neunundneunzig"
     std::array<Slot, 3> ones;            // by One: what replaces "eins" at the end of a group
-    Slot noDigit;                        // "ungültige Zahl"
-    Slot tooMany;                        // "zu große Zahl"
 };
 
 constexpr WordTables MakeWordTables(Spelling spelling) {
@@ -202,8 +219,6 @@ constexpr WordTables MakeWordTables(Spelling spelling) {
     tables.ones[static_cast<int>(One::Eins)] = WordsOf(1);
     tables.ones[static_cast<int>(One::Ein)] = MakeSlot(OneBeforeScale(101, 1));
     tables.ones[static_cast<int>(One::Eine)] = MakeSlot(OneBeforeScale(1, 2));
-    tables.noDigit = MakeSlot("ungültige Zahl", spelling);
-    tables.tooMany = MakeSlot("zu große Zahl", spelling);
     return tables;
 }
 

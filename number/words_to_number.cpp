@@ -7,13 +7,12 @@
 // cut again, each part the longest whose rest can be cut. The parts are then
 // read group by group from the largest scale down, each group as
 // [multiplier] hundert [und] [units und] tens.
-#include "number/words_to_number.h"
+#include "number/forms.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "number/forms.h"
 #include "number/text_out.h"
 
 namespace number {
@@ -88,11 +87,15 @@ constexpr int Other = 26;
 constexpr int End = -1;
 
 // The words of the vocabulary as a trie over their folded letters.
-constexpr int MaxNodes = 512;
+// Its rows have 32 places for the 26 letters, so that the next node's row is
+// the node shifted: a walk waits for one load per letter, and no multiplication.
+constexpr int MaxNodes = 320;
 struct Trie {
-    std::array<std::array<int16_t, 26>, MaxNodes> next{};  // by letter; 0: none (the root is no one's child)
-    std::array<int8_t, MaxNodes> part{};                   // 1 + the index of the part that ends here; 0: none
+    std::array<uint16_t, 32 * MaxNodes> next{};  // by 32 × node + letter; 0: none (the root is no one's child)
+    std::array<uint8_t, MaxNodes> part{};        // 1 + the index of the part that ends here; 0: none
     int nodes = 1;
+
+    constexpr int Next(int node, int letter) const { return next[(node << 5) | letter]; }
 };
 
 constexpr Trie MakeTrie() {
@@ -102,9 +105,10 @@ constexpr Trie MakeTrie() {
         int node = 0;
         const auto step = [&](char letter) {
             const int l = (letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter) - 'a';
-            if (trie.next[node][l] == 0)
-                trie.next[node][l] = static_cast<int16_t>(trie.nodes++);
-            node = trie.next[node][l];
+            uint16_t &edge = trie.next[(node << 5) | l];
+            if (edge == 0)
+                edge = static_cast<uint16_t>(trie.nodes++);
+            node = edge;
         };
         for (std::size_t at = 0; at < shown.size(); ++at) {
             if (shown[at] == '\xC3') {
@@ -115,11 +119,57 @@ constexpr Trie MakeTrie() {
                 step(shown[at]);
             }
         }
-        trie.part[node] = static_cast<int8_t>(p + 1);
+        trie.part[node] = static_cast<uint8_t>(p + 1);
     }
     return trie;
 }
 constexpr Trie Words = MakeTrie();
+
+// The trie as an automaton that cuts a word by taking the longest part each
+// time: by node and letter the node it goes on to, and the part that ends
+// before the letter when none goes on with it there (the letter then starts the
+// next part, from the root). 0 where the walk cannot go on: where no part goes
+// on and none ends, or where the letter starts none. A step waits for one load.
+constexpr std::array<uint16_t, 32 *MaxNodes> Steps = [] {
+    std::array<uint16_t, 32 * MaxNodes> steps{};
+    for (int node = 0; node < Words.nodes; ++node) {
+        for (int letter = 0; letter < 26; ++letter) {
+            int next = Words.Next(node, letter), ended = 0;
+            if (next == 0 && node != 0 && Words.part[node] != 0) {
+                ended = Words.part[node];
+                next = Words.Next(0, letter);
+            }
+            steps[(node << 5) | letter] = next == 0 ? 0 : static_cast<uint16_t>(next | ended << 9);
+        }
+    }
+    return steps;
+}();
+static_assert(MaxNodes <= 512 && Vocabulary.size() < 128, "a step is a node in 9 bits and a part in 7");
+
+// What a byte of a text is, as it stands: a letter that nothing after it can
+// change (0 to 25, "a" to "z", either case); Base and the letter for "a", "o",
+// "u" in either case, which a combining diaeresis after them makes an umlaut;
+// a blank, tab or hyphen that parts words; any other byte of ASCII; or a byte
+// beyond ASCII.
+constexpr uint8_t Separator = 27, OtherAscii = 28, High = 29, Base = 32;
+constexpr std::array<uint8_t, 256> ByteKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int b = 0; b < 256; ++b) {
+        const int lower = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        if (b >= 0x80) {
+            kinds[b] = High;
+        } else if (b == ' ' || b == '\t' || b == '-') {
+            kinds[b] = Separator;
+        } else if (lower == 'a' || lower == 'o' || lower == 'u') {
+            kinds[b] = static_cast<uint8_t>(Base + lower - 'a');
+        } else if (lower >= 'a' && lower <= 'z') {
+            kinds[b] = static_cast<uint8_t>(lower - 'a');
+        } else {
+            kinds[b] = OtherAscii;
+        }
+    }
+    return kinds;
+}();
 
 // The text made plain as it is read, byte by byte: soft hyphens go, a letter
 // and a combining diaeresis are the umlaut, the Kelvin sign is a K; every
@@ -142,6 +192,13 @@ public:
         count_ -= n;
     }
 
+    // The text as it stands from here, where no plain byte is pending; those of its bytes that the
+    // caller knows to be plain as they stand it passes over with Skip.
+    bool AsItStands() const { return count_ == 0; }
+    const unsigned char *Here() const { return reinterpret_cast<const unsigned char *>(at_); }
+    std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+    void Skip(std::size_t bytes) { at_ += bytes; }
+
 private:
     void Push(unsigned char b) {
         bytes_ |= static_cast<uint64_t>(b) << (8 * count_);
@@ -157,8 +214,8 @@ private:
         if (b < 0x80) {
             // A base letter, and a diaeresis after it: the umlaut. What reads as U+0308 counts,
             // as far as it reads, also the start of a sequence that breaks off after it.
-            const std::size_t base = Bases.find(static_cast<char>(b));
-            if (base != std::string_view::npos && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x80) {
+            if (ByteKinds[b] >= Base && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x80) {
+                const std::size_t base = Bases.find(static_cast<char>(b));
                 char32_t code = 0;
                 const std::size_t length = DecodeAt(rest, 1, code);
                 if (code == 0x308) {
@@ -199,19 +256,69 @@ public:
 
     // Passes over blanks and hyphens to the next word; false at the end of the text.
     bool NextWord() {
-        while (const int length = SeparatorLength())
-            plain_.Consume(length);
-        return plain_.Peek(0) >= 0;
+        while (const int length = SeparatorLength()) {
+            if (plain_.AsItStands() && *plain_.Here() < 0x80) {
+                plain_.Skip(1);
+            } else {
+                plain_.Consume(length);
+            }
+        }
+        return plain_.AsItStands() ? plain_.Left() > 0 : plain_.Peek(0) >= 0;
     }
 
-    bool AtWordEnd() { return pending_ < 0 && (plain_.Peek(0) < 0 || SeparatorLength() > 0); }
+    bool AtWordEnd() {
+        if (pending_ >= 0)
+            return false;
+        if (SeparatorLength() > 0)
+            return true;
+        // What SeparatorLength read may have passed over soft hyphens to the end.
+        return plain_.AsItStands() ? plain_.Left() == 0 : plain_.Peek(0) < 0;
+    }
 
     // The next letter of the word; End at its end.
-    int Next() {
+    [[gnu::always_inline]] int Next() {
+        // Most texts are ASCII letters, blanks and umlauts, which are plain as they stand.
+        if (pending_ < 0 && plain_.AsItStands() && plain_.Left() > 0) {
+            const unsigned char *here = plain_.Here();
+            const uint8_t kind = ByteKinds[here[0]];
+            if (kind < Other) {
+                plain_.Skip(1);
+                return kind;
+            }
+            if (kind >= Base && (plain_.Left() == 1 || here[1] < 0x80)) {
+                plain_.Skip(1);
+                return kind - Base;
+            }
+            if (kind == Separator)
+                return End;
+        }
+        return NextSlowly();
+    }
+
+    // Writes the plain text of the word from here on to out, as much of it as a quote shows.
+    std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &out) const {
+        Letters self = *this;
+        std::size_t size = 0;
+        while (size < out.size() && !self.AtWordEnd()) {
+            out[size++] = static_cast<char>(self.plain_.Peek(0));
+            self.plain_.Consume(1);
+        }
+        return {out.data(), size};
+    }
+
+private:
+    [[gnu::noinline]] int NextSlowly() {
         if (pending_ >= 0) {
             const int letter = pending_;
             pending_ = -1;
             return letter;
+        }
+        if (plain_.AsItStands() && plain_.Left() >= 2 && plain_.Here()[0] == 0xC3) {
+            if (const char *folded = Umlauts[plain_.Here()[1]]) {
+                plain_.Skip(2);
+                pending_ = folded[1] - 'a';
+                return folded[0] - 'a';
+            }
         }
         const int b = plain_.Peek(0);
         if (b < 0 || SeparatorLength() > 0)
@@ -237,20 +344,16 @@ public:
         return Other;
     }
 
-    // Writes the plain text of the word from here on to out, as much of it as a quote shows.
-    std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &out) const {
-        Letters self = *this;
-        std::size_t size = 0;
-        while (size < out.size() && !self.AtWordEnd()) {
-            out[size++] = static_cast<char>(self.plain_.Peek(0));
-            self.plain_.Consume(1);
-        }
-        return {out.data(), size};
-    }
-
-private:
     // Blanks and hyphens: allowed between any two parts.
     int SeparatorLength() {
+        // ASCII and the lead byte of the umlauts and ß are plain as they stand.
+        if (plain_.AsItStands() && plain_.Left() > 0) {
+            const unsigned char here = *plain_.Here();
+            if (here < 0x80)
+                return ByteKinds[here] == Separator;
+            if (here == 0xC3)
+                return 0;
+        }
         const int b = plain_.Peek(0);
         if (b == ' ' || b == '\t' || b == '-')
             return 1;
@@ -265,23 +368,125 @@ private:
     int pending_ = -1;  // the second letter of a letter that folds to two
 };
 
+// The letter of each byte of a text that is plain as it stands: 0 to 25 for
+// "a" to "z" in either case, End for a separator, Other for any other byte.
+constexpr std::array<int8_t, 256> PlainLetterOf = [] {
+    std::array<int8_t, 256> letters{};
+    for (int b = 0; b < 256; ++b) {
+        const uint8_t kind = ByteKinds[b];
+        letters[b] = static_cast<int8_t>(kind < Other        ? kind
+                                         : kind >= Base      ? kind - Base
+                                         : kind == Separator ? End
+                                                             : Other);
+    }
+    return letters;
+}();
+
+// The letters of a text that is plain as it stands: ASCII, and two-byte
+// sequences that start with 0xC3 (the umlauts, ß and the other letters of
+// Latin-1), as most texts are. The same letters as Letters reads, faster.
+class PlainLetters {
+public:
+    PlainLetters() {}  // a place to be given, as in Candidates
+    explicit PlainLetters(std::string_view text)
+        : at_(reinterpret_cast<const unsigned char *>(text.data())), end_(at_ + text.size()) {}
+
+    // Whether text is plain as it stands, so that PlainLetters reads it: eight
+    // bytes at a time, each byte beyond ASCII either 0xC3 or the byte after one.
+    static bool Reads(std::string_view text) {
+        constexpr uint64_t Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu, C3s = 0xC3C3C3C3C3C3C3C3u;
+        const char *at = text.data();
+        std::size_t left = text.size();
+        uint64_t carry = 0;  // 0x80 when the byte before the eight was 0xC3
+        for (; left >= 8; at += 8, left -= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            const uint64_t high = eight & Highs;
+            if ((high | carry) == 0)
+                continue;
+            const uint64_t x = eight ^ C3s;
+            const uint64_t c3 = ~(((x & Lows) + Lows) | x) & Highs;     // the high bit of each byte that is 0xC3
+            const uint64_t continuing = eight & ~(eight << 1) & Highs;  // of each byte from 0x80 to 0xBF
+            if (continuing != ((c3 << 8) | carry) || high != (c3 | continuing))
+                return false;
+            carry = c3 >> 56;
+        }
+        for (; left > 0; ++at, --left) {
+            const auto b = static_cast<unsigned char>(*at);
+            const bool continues = (b & 0xC0) == 0x80;
+            if (continues != (carry != 0) || (b >= 0x80 && !continues && b != 0xC3))
+                return false;
+            carry = b == 0xC3 ? 0x80 : 0;
+        }
+        return carry == 0;
+    }
+
+    bool NextWord() {
+        while (at_ != end_ && ByteKinds[*at_] == Separator)
+            ++at_;
+        return at_ != end_;
+    }
+
+    bool AtWordEnd() const { return pending_ < 0 && (at_ == end_ || ByteKinds[*at_] == Separator); }
+
+    [[gnu::always_inline]] int Next() {
+        if (pending_ >= 0) [[unlikely]] {
+            const int letter = pending_;
+            pending_ = -1;
+            return letter;
+        }
+        if (at_ == end_) [[unlikely]]
+            return End;
+        const int letter = PlainLetterOf[*at_];
+        if (letter < Other) [[likely]] {
+            ++at_;
+            return letter;
+        }
+        if (letter == End)
+            return End;
+        if (*at_ == 0xC3) {
+            if (const char *folded = Umlauts[at_[1]]) {
+                at_ += 2;
+                pending_ = folded[1] - 'a';
+                return folded[0] - 'a';
+            }
+        }
+        ++at_;
+        return Other;
+    }
+
+    std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &) const {
+        const unsigned char *end = at_;
+        while (end != end_ && ByteKinds[*end] != Separator)
+            ++end;
+        return {reinterpret_cast<const char *>(at_), static_cast<std::size_t>(end - at_)};
+    }
+
+private:
+    const unsigned char *at_;
+    const unsigned char *end_;
+    int pending_ = -1;  // the second letter of a letter that folds to two
+};
+
 // The parts that start at a place, the shortest first, each with the place after it.
+template <class Source>
 struct Candidates {
-    std::array<const Part *, 8> part{};
-    std::array<Letters, 8> after{};
+    std::array<const Part *, 8> part;
+    std::array<Source, 8> after;
     int count = 0;
 };
 
 // Walks the trie from letters on; finds every part there, or only the longest.
-void Match(const Letters &letters, Candidates &found, bool all) {
-    Letters probe = letters;
+template <class Source>
+void Match(const Source &letters, Candidates<Source> &found, bool all) {
+    Source probe = letters;
     int node = 0;
     found.count = 0;
     for (;;) {
         const int letter = probe.Next();
-        if (letter < 0 || letter == Other)
+        if (static_cast<unsigned>(letter) >= Other)
             return;
-        node = Words.next[node][letter];
+        node = Words.Next(node, letter);
         if (node == 0)
             return;
         if (const int p = Words.part[node]) {
@@ -295,8 +500,9 @@ void Match(const Letters &letters, Candidates &found, bool all) {
 
 // Whether the rest of the word from letters on can be cut into parts: the trie
 // walked as an automaton that starts a new part wherever one may end.
-bool Cuttable(Letters letters, bool *holdsNull = nullptr) {
-    std::array<uint64_t, MaxNodes / 64> active{};
+template <class Source>
+bool Cuttable(Source letters, bool *holdsNull = nullptr) {
+    std::array<uint64_t, (MaxNodes + 63) / 64> active{};
     active[0] = 1;  // the root: a part starts here
     uint32_t last4 = 0;
     for (;;) {
@@ -308,12 +514,12 @@ bool Cuttable(Letters letters, bool *holdsNull = nullptr) {
         last4 = (last4 << 8) | static_cast<uint32_t>(letter + 'a');
         if (holdsNull != nullptr && last4 == ('n' << 24 | 'u' << 16 | 'l' << 8 | 'l'))
             *holdsNull = true;
-        std::array<uint64_t, MaxNodes / 64> next{};
+        std::array<uint64_t, (MaxNodes + 63) / 64> next{};
         bool any = false;
         for (std::size_t word = 0; word < active.size(); ++word) {
             for (uint64_t bits = active[word]; bits != 0; bits &= bits - 1) {
                 const int node = static_cast<int>(64 * word) + __builtin_ctzll(bits);
-                const int to = Words.next[node][letter];
+                const int to = Words.Next(node, letter);
                 if (to == 0)
                     continue;
                 next[to / 64] |= uint64_t{1} << (to % 64);
@@ -327,6 +533,15 @@ bool Cuttable(Letters letters, bool *holdsNull = nullptr) {
         active = next;
     }
 }
+
+// The three digits of each group value.
+constexpr std::array<std::array<char, 3>, 1000> GroupDigits = [] {
+    std::array<std::array<char, 3>, 1000> digits{};
+    for (int value = 0; value < 1000; ++value)
+        digits[value] = {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+                         static_cast<char>('0' + value % 10)};
+    return digits;
+}();
 
 // Most parts kept for reading: far more than any number has (20 groups of at
 // most ten parts each), so that the first fault of a longer text lies among them.
@@ -349,25 +564,62 @@ struct Parts {
     }
 };
 
+// Cuts the word at letters into parts by taking the longest part each time, in
+// one walk through Steps: where a part ends and none goes on, the letter that
+// follows starts the next part; only where the walk passes the end of the
+// longest part without an end of its own does it go back to there. False when
+// a rest is left that no part starts; letters is then left anywhere in the word.
+template <class Source>
+bool CutGreedily(Source &letters, Parts &parts) {
+    int node = 0;
+    Source longestEnd;  // where the longest part of the current walk ends, when longest is set
+    int longest = 0;    // 1 + its index in the vocabulary; 0: none yet
+    for (;;) {
+        const int letter = letters.Next();
+        int step = 0;
+        if (letter == End) {
+            if (const int p = Words.part[node]) {
+                parts.Add(Vocabulary[p - 1]);
+                return true;
+            }
+            if (node == 0)
+                return true;
+        } else if (letter != Other) {
+            step = Steps[(node << 5) | letter];
+        }
+        if (step != 0) [[likely]] {
+            if (const int ended = step >> 9)
+                parts.Add(Vocabulary[ended - 1]);
+            node = step & 0x1FF;
+            // The longest part so far ends here if one ends here.
+            const int p = Words.part[node];
+            longest = p != 0 ? p : (step >> 9) != 0 ? 0 : longest;
+            if (p != 0)
+                longestEnd = letters;
+            continue;
+        }
+        // The walk cannot go on: back to the end of the longest part, the next part starts there.
+        if (longest == 0)
+            return false;
+        parts.Add(Vocabulary[longest - 1]);
+        letters = longestEnd;
+        longest = 0;
+        node = 0;
+    }
+}
+
 // Cuts the word at letters into parts; false when some of it is no part.
 // letters is left at the word's end.
-bool CutWord(Letters &letters, Parts &parts) {
+template <class Source>
+bool CutWord(Source &letters, Parts &parts, Candidates<Source> &found) {
     // Most words are cut by taking the longest part each time; where that leaves a rest that
     // cannot be cut, the word is cut again, each part the longest whose rest can be cut.
     const int kept = parts.count;
     const bool more = parts.more, holdsNullBefore = parts.holdsNull;
-    Letters at = letters;
-    Candidates found;
-    for (;;) {
-        if (at.AtWordEnd()) {
-            letters = at;
-            return true;
-        }
-        Match(at, found, false);
-        if (found.count == 0)
-            break;
-        parts.Add(*found.part[0]);
-        at = found.after[0];
+    Source at = letters;
+    if (CutGreedily(at, parts)) {
+        letters = at;
+        return true;
     }
     parts.count = kept;
     parts.more = more;
@@ -385,8 +637,10 @@ bool CutWord(Letters &letters, Parts &parts) {
         }
         Match(at, found, true);
         int longest = found.count - 1;
-        while (!Cuttable(found.after[longest]))
+        while (longest >= 0 && !Cuttable(found.after[longest]))
             --longest;
+        if (longest < 0)
+            return false;  // never so: the rest from here can be cut
         parts.Add(*found.part[longest]);
         at = found.after[longest];
     }
@@ -584,22 +838,33 @@ private:
     int at_ = 0;
 };
 
+// Cuts the words of text into parts; false, with the reason written, when a word is no part of a number.
+template <class Source>
+bool CutWords(std::string_view text, Parts &parts, TextOut &reason, Spelling spelling) {
+    Source letters(text);
+    Candidates<Source> found;
+    while (letters.NextWord()) {
+        const Source word = letters;
+        if (!CutWord(letters, parts, found)) {
+            std::array<char, 4 * QuotedCharacters + 4> shown;
+            reason << "unbekanntes Wort ";
+            Quote(reason, word.Shown(shown), Escaped::OutsideNumberWords, spelling);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Written WriteNumber(std::string_view text, Room room, const Options &options) {
     TextOut reason(room);
     reason << "ungültige Zahl in Worten: ";
-    Letters letters(text);
     Parts parts;
-    while (letters.NextWord()) {
-        const Letters word = letters;
-        if (!CutWord(letters, parts)) {
-            std::array<char, 4 * QuotedCharacters + 4> shown;
-            reason << "unbekanntes Wort ";
-            Quote(reason, word.Shown(shown), Escaped::OutsideNumberWords, options.spelling);
-            return {reason.End(), false};
-        }
-    }
+    const bool cut = PlainLetters::Reads(text) ? CutWords<PlainLetters>(text, parts, reason, options.spelling)
+                                               : CutWords<Letters>(text, parts, reason, options.spelling);
+    if (!cut)
+        return {reason.End(), false};
     if (parts.count == 0) {
         reason << "leere Zeile";
         return {reason.End(), false};
@@ -607,26 +872,20 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     std::array<int16_t, MaxGroups> groups{};
     if (!Reader(parts, reason, options.spelling).Read(groups))
         return {reason.End(), false};
+    // The digits from the highest group that is not 0, that group without its leading zeros.
+    int top = MaxGroups - 1;
+    while (top > 0 && groups[top] == 0)
+        --top;
     char *out = room.begin();
-    for (int index = MaxGroups - 1; index >= 0; --index) {
-        const int value = groups[index];
-        *out++ = static_cast<char>('0' + value / 100);
-        *out++ = static_cast<char>('0' + value / 10 % 10);
-        *out++ = static_cast<char>('0' + value % 10);
+    const char *const three = GroupDigits[groups[top]].data();
+    const int lead = groups[top] >= 100 ? 0 : groups[top] >= 10 ? 1 : 2;
+    for (int k = lead; k < 3; ++k)
+        *out++ = three[k];
+    for (int index = top - 1; index >= 0; --index) {
+        std::memcpy(out, GroupDigits[groups[index]].data(), 3);
+        out += 3;
     }
-    // Without leading zeros: the digits moved to the start.
-    const std::string_view digits(room.begin(), static_cast<std::size_t>(out - room.begin()));
-    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
-    std::memmove(room.begin(), room.begin() + first, digits.size() - first);
-    return {room.begin() + (digits.size() - first), true};
+    return {out, true};
 }
 
 }  // namespace number
-
-namespace belvrano {
-
-Result WordsToNumber(std::string_view words, Buffer &buffer, const Options &options) {
-    return number::ResultOf(number::WriteNumber, words, buffer, options);
-}
-
-}  // namespace belvrano

@@ -26,7 +26,14 @@ const NamedLayout Layouts[] = {
     {"lines", number::LinesLayout},
     {"dictionary", number::DictionaryLayout},
     {"ordinal", number::OrdinalLayout},
-    {"amount", number::AmountLayout},
+    {"amount",
+     [](Spelling spelling) -> const number::Layout & {
+         return number::AmountLayout(belvrano::Currency::Euro, spelling);
+     }},
+    {"amount in Franken",
+     [](Spelling spelling) -> const number::Layout & {
+         return number::AmountLayout(belvrano::Currency::Franken, spelling);
+     }},
 };
 
 // Digits of 1 to 60 digits, rich in zeros and ones so that groups of 0, of 1 and ending in 01 come up,
@@ -84,6 +91,49 @@ TEST(Core, FastPathGivesTheGeneralPathsBytesInEveryLayout) {
                     ASSERT_EQ(std::string(buffer.bytes, written.end), expected) << named.name << " " << digits;
                     ASSERT_TRUE(written.ok);
                 }
+            }
+        }
+    }
+}
+
+// zahlwort words a line of digits only by WriteDigits on the form's layout: for
+// every form the same as the form gives for the text, here grouped by blanks so
+// that an amount takes the path of any other amount text.
+TEST(Core, DigitsOnlyAreWordedAsTheFormWordsTheirText) {
+    struct Form {
+        const char *name;
+        forms::Form form;
+        const number::Layout &(*layout)(Spelling);
+        bool grouped;
+    };
+    const Form Forms[] = {
+        {"lines", belvrano::NumberLines, number::LinesLayout, false},
+        {"dictionary", belvrano::DictionaryWords, number::DictionaryLayout, false},
+        {"ordinal", belvrano::OrdinalWords, number::OrdinalLayout, false},
+        {"amount", belvrano::AmountWords,
+         [](Spelling spelling) -> const number::Layout & {
+             return number::AmountLayout(belvrano::Currency::Euro, spelling);
+         },
+         true},
+    };
+    for (const Form &form : Forms) {
+        for (const Spelling spelling : {Spelling::Standard, Spelling::Swiss}) {
+            for (const std::string &digits : DigitStrings()) {
+                std::string text;
+                for (std::size_t at = 0; at < digits.size(); ++at) {
+                    if (form.grouped && at > 0 && (digits.size() - at) % 3 == 0)
+                        text += ' ';
+                    text += digits[at];
+                }
+                const forms::Line expected = forms::Run(form.form, text, forms::OptionsOf(spelling));
+                const std::string block = digits + "\n" + std::string(number::Slack, '9');
+                belvrano::Buffer buffer;
+                const number::Written written = number::WriteDigits(
+                    form.layout(spelling),
+                    number::PaddedText(block.data(), block.data() + digits.size(), block.data() + block.size()),
+                    number::Room(buffer));
+                ASSERT_EQ(std::string(buffer.bytes, written.end), expected.text) << form.name << " " << text;
+                ASSERT_EQ(written.ok, expected.ok) << form.name << " " << text;
             }
         }
     }

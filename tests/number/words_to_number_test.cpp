@@ -261,6 +261,26 @@ private:
     samples::Numbers &random_;
 };
 
+// A text is read the same whether it stands as it is read (ASCII and the
+// umlauts) or must be made plain first: a soft hyphen at its end, which makes it
+// so, changes nothing, neither the digits nor the reason of a text that is none.
+TEST(WordsToNumber, ReadsTextsThatMustBeMadePlainAlike) {
+    samples::Numbers numbers(77);
+    HandWriter hand(numbers);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = hand.Write(numbers.Up(60));
+        if (i % 3 == 1)
+            text.insert(numbers.Draw(text.size() + 1), 1, "ab xyz-1"[numbers.Draw(8)]);
+        if (i % 3 == 2)
+            text.erase(numbers.Draw(text.size()), 1 + numbers.Draw(3));
+        const forms::Read plain = forms::WordsToNumber(text);
+        const forms::Read made = forms::WordsToNumber(text + "\u00AD");
+        ASSERT_EQ(made.valid, plain.valid) << text;
+        ASSERT_EQ(made.digits, plain.digits) << text;
+        ASSERT_EQ(made.reason, plain.reason) << text;
+    }
+}
+
 // Every layout of every number of 1 to 60 digits reads back to the number.
 TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
     samples::Numbers numbers(60);
