@@ -261,32 +261,48 @@ Form FormOf(Mode mode, const number::Options &options) {
 // runs of blanks as one, up to this size; a number or amount in words is far shorter.
 constexpr std::size_t LongTextKept = std::size_t{1} << 16;
 
+// The longest line of digits that DigitLine finds.
+constexpr unsigned MostLineDigits = 63;
+
 // How many decimal digits the line at the start of text holds when it is no
-// more than those digits and the LF that ends them within the first 32 bytes;
-// 0 otherwise. The 32 bytes are read whatever the size of text.
+// more than those digits (up to MostLineDigits) and the LF that ends them; 0
+// otherwise. The text is read 32 bytes at a time, whatever its size, and a
+// second time when the first 32 bytes are digits and the text holds them.
 unsigned DigitLine(number::PaddedText text) {
     static_assert(number::Slack >= 32);
     const char *const data = text.data();
     const std::size_t size = text.size();
 #if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi8(-128 + 10);
-    const __m128i lf = _mm_set1_epi8('\n');
-    const auto masks = [&](const char *at, uint32_t &lfs) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        lfs = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        // A digit, moved down to -128 … -119, is the only byte less than the bound.
-        const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>('0' + 128)));
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu;
+    // Of 32 bytes: a bit for each one that is no digit, and for each LF.
+    const auto masks = [](const char *at, uint32_t &lfs) {
+        const __m128i below = _mm_set1_epi8(-128 + 10);
+        const __m128i lf = _mm_set1_epi8('\n');
+        uint32_t others = 0;
+        lfs = 0;
+        for (int half = 0; half < 2; ++half) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * half));
+            lfs |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))) << (16 * half);
+            // A digit, moved down to -128 … -119, is the only byte less than the bound.
+            const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>('0' + 128)));
+            others |= (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu) << (16 * half);
+        }
+        return others;
     };
-    uint32_t lfLow, lfHigh;
-    const uint32_t others = masks(data, lfLow) | (masks(data + 16, lfHigh) << 16);
-    const uint32_t lfs = lfLow | (lfHigh << 16);
+    uint32_t lfs;
+    const uint32_t others = masks(data, lfs);
+    if (others == 0 && size > 32) [[unlikely]] {
+        // 32 digits and more: the next 32 bytes, which the text's slack covers as its size is more than 32.
+        uint32_t lfsBehind;
+        const unsigned behind = static_cast<unsigned>(__builtin_ctz(masks(data + 32, lfsBehind) | 0x80000000u));
+        const unsigned digits = 32 + behind;
+        return digits < size && ((lfsBehind >> behind) & 1) != 0 ? digits : 0;
+    }
     // The first byte that is no digit must be an LF, and one that was read.
     const unsigned digits = static_cast<unsigned>(__builtin_ctz(others | 0x80000000u));
     return digits < size && ((lfs >> digits) & 1) != 0 ? digits : 0;
 #else
     unsigned n = 0;
-    while (n < 31 && data[n] >= '0' && data[n] <= '9')
+    while (n < MostLineDigits && n < size && data[n] >= '0' && data[n] <= '9')
         ++n;
     return n < size && data[n] == '\n' ? n : 0;
 #endif
@@ -309,8 +325,8 @@ public:
         if (form_.digits == nullptr) [[unlikely]] {
             return 0;
         }
-        // Room for the echo, read 32 bytes at once, the words and their line feed.
-        constexpr std::size_t Reserve = 32 + number::Room::Size + 1;
+        // Room for the echo, copied 32 or 64 bytes at once, the words and their line feed.
+        constexpr std::size_t Reserve = 64 + number::Room::Size + 1;
         char *out = output_.Room(Reserve);
         char *const last = output_.Limit() - Reserve;
         const bool once = output_.EachLine();
@@ -323,7 +339,10 @@ public:
                 break;
             }
             if (echo_) {
+                // More than 31 digits: the line is longer than 32 bytes, so its slack covers 64.
                 std::memcpy(out, at, 32);
+                if (digits > 31) [[unlikely]]
+                    std::memcpy(out + 32, at + 32, 32);
                 out += digits;
                 *out++ = '\n';
             }

@@ -414,10 +414,15 @@ const Layout &AmountLayout(Currency currency, Spelling spelling) {
 
 Written WriteAmount(std::string_view text, Room room, const Options &options) {
     // A text of digits only is an amount without currency or cents, the layout's words.
+    const Layout &digitsOnly = AmountLayout(options.currency.value_or(Currency::Euro), options.spelling);
     PaddedCopy copy;
     if (ShortDigits(text, copy))
-        return WriteDigits(AmountLayout(options.currency.value_or(Currency::Euro), options.spelling), copy.Text(),
-                           room);
+        return WriteDigits(digitsOnly, copy.Text(), room);
+    if (text.size() <= MaxDigits && text.find_first_not_of("0123456789") == std::string_view::npos) {
+        Digits digits;
+        ReadDigits(text, digits);
+        return WriteDigits(digitsOnly, digits.Text(), room);
+    }
     TextOut reason(room);
     reason << "ungültiger Betrag: ";
     const auto refused = [&reason] { return Written{reason.End(), false}; };

@@ -75,12 +75,12 @@ TEST(Zahlwort, EveryByteOfAShortLineDecidesItsEcho) {
 }
 
 // Lines of digits only take a shorter way than other lines: a byte next to
-// the digits in value, or any other, after a run of up to 32 digits sends a
+// the digits in value, or any other, after a run of up to 64 digits sends a
 // line the whole way, just as the same text given as an argument.
 TEST(Zahlwort, ALineOfDigitsAndAnyOtherByteIsWordedAsAWhole) {
     std::string input, expected;
     for (const std::string other : {"/", ":", "A", "a", "i", "j", "~", "\x7F", "\x80", "\xB0", "\xFF", " ", "\r"}) {
-        for (const std::size_t count : {1, 2, 15, 16, 17, 31, 32, 33}) {
+        for (const std::size_t count : {1, 2, 15, 16, 17, 31, 32, 33, 47, 62, 63, 64}) {
             for (const std::size_t at : {std::size_t{0}, count / 2, count}) {
                 std::string line(count, '7');
                 line.insert(at, other);
