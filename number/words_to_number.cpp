@@ -128,10 +128,17 @@ constexpr Trie Words = MakeTrie();
 // The trie as an automaton that cuts a word by taking the longest part each
 // time: by node and letter the node it goes on to, and the part that ends
 // before the letter when none goes on with it there (the letter then starts the
-// next part, from the root). 0 where the walk cannot go on: where no part goes
-// on and none ends, or where the letter starts none. A step waits for one load.
-constexpr std::array<uint16_t, 32 *MaxNodes> Steps = [] {
-    std::array<uint16_t, 32 * MaxNodes> steps{};
+// next part, from the root). The root (0) where the walk cannot go on: where
+// no part goes on and none ends, or where the letter starts none.
+// The nodes are named by their rows (32 × the node), so that the next place
+// of a walk is the row and the letter: a step waits for one load and an "or".
+struct Step {
+    std::array<uint16_t, 32 * MaxNodes> row{};   // by row + letter: the row it goes on to
+    std::array<uint8_t, 32 * MaxNodes> ended{};  // and the part that ends before the letter, 1 + its index
+};
+
+constexpr Step Steps = [] {
+    Step steps;
     for (int node = 0; node < Words.nodes; ++node) {
         for (int letter = 0; letter < 26; ++letter) {
             int next = Words.Next(node, letter), ended = 0;
@@ -139,12 +146,12 @@ constexpr std::array<uint16_t, 32 *MaxNodes> Steps = [] {
                 ended = Words.part[node];
                 next = Words.Next(0, letter);
             }
-            steps[(node << 5) | letter] = next == 0 ? 0 : static_cast<uint16_t>(next | ended << 9);
+            steps.row[(node << 5) | letter] = static_cast<uint16_t>(next << 5);
+            steps.ended[(node << 5) | letter] = static_cast<uint8_t>(next == 0 ? 0 : ended);
         }
     }
     return steps;
 }();
-static_assert(MaxNodes <= 512 && Vocabulary.size() < 128, "a step is a node in 9 bits and a part in 7");
 
 // What a byte of a text is, as it stands: a letter that nothing after it can
 // change (0 to 25, "a" to "z", either case); Base and the letter for "a", "o",
@@ -295,6 +302,11 @@ public:
         return NextSlowly();
     }
 
+    // A place in the text to come back to: a copy of the reader.
+    using Place = Letters;
+    Place Here() const { return *this; }
+    void Return(const Place &place) { *this = place; }
+
     // Writes the plain text of the word from here on to out, as much of it as a quote shows.
     std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &out) const {
         Letters self = *this;
@@ -384,42 +396,16 @@ constexpr std::array<int8_t, 256> PlainLetterOf = [] {
 
 // The letters of a text that is plain as it stands: ASCII, and two-byte
 // sequences that start with 0xC3 (the umlauts, ß and the other letters of
-// Latin-1), as most texts are. The same letters as Letters reads, faster.
+// Latin-1), as most texts are. The same letters as Letters reads, faster; at
+// the first byte of any other kind it says so, and the text is read again by
+// Letters. (A byte it does not read makes no difference: the plain text before
+// it is the text as it stands, and no part of a text is read past its first fault.)
 class PlainLetters {
 public:
     PlainLetters() {}  // a place to be given, as in Candidates
-    explicit PlainLetters(std::string_view text)
-        : at_(reinterpret_cast<const unsigned char *>(text.data())), end_(at_ + text.size()) {}
-
-    // Whether text is plain as it stands, so that PlainLetters reads it: eight
-    // bytes at a time, each byte beyond ASCII either 0xC3 or the byte after one.
-    static bool Reads(std::string_view text) {
-        constexpr uint64_t Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu, C3s = 0xC3C3C3C3C3C3C3C3u;
-        const char *at = text.data();
-        std::size_t left = text.size();
-        uint64_t carry = 0;  // 0x80 when the byte before the eight was 0xC3
-        for (; left >= 8; at += 8, left -= 8) {
-            uint64_t eight;
-            std::memcpy(&eight, at, 8);
-            const uint64_t high = eight & Highs;
-            if ((high | carry) == 0)
-                continue;
-            const uint64_t x = eight ^ C3s;
-            const uint64_t c3 = ~(((x & Lows) + Lows) | x) & Highs;     // the high bit of each byte that is 0xC3
-            const uint64_t continuing = eight & ~(eight << 1) & Highs;  // of each byte from 0x80 to 0xBF
-            if (continuing != ((c3 << 8) | carry) || high != (c3 | continuing))
-                return false;
-            carry = c3 >> 56;
-        }
-        for (; left > 0; ++at, --left) {
-            const auto b = static_cast<unsigned char>(*at);
-            const bool continues = (b & 0xC0) == 0x80;
-            if (continues != (carry != 0) || (b >= 0x80 && !continues && b != 0xC3))
-                return false;
-            carry = b == 0xC3 ? 0x80 : 0;
-        }
-        return carry == 0;
-    }
+    // A reader of text that sets notPlain when a byte shows the text is not plain as it stands.
+    PlainLetters(std::string_view text, bool &notPlain)
+        : at_(reinterpret_cast<const unsigned char *>(text.data())), end_(at_ + text.size()), notPlain_(&notPlain) {}
 
     bool NextWord() {
         while (at_ != end_ && ByteKinds[*at_] == Separator)
@@ -428,6 +414,17 @@ public:
     }
 
     bool AtWordEnd() const { return pending_ < 0 && (at_ == end_ || ByteKinds[*at_] == Separator); }
+
+    // A place in the text to come back to.
+    struct Place {
+        const unsigned char *at;
+        int pending;
+    };
+    Place Here() const { return {at_, pending_}; }
+    void Return(Place place) {
+        at_ = place.at;
+        pending_ = place.pending;
+    }
 
     [[gnu::always_inline]] int Next() {
         if (pending_ >= 0) [[unlikely]] {
@@ -444,27 +441,38 @@ public:
         }
         if (letter == End)
             return End;
-        if (*at_ == 0xC3) {
-            if (const char *folded = Umlauts[at_[1]]) {
-                at_ += 2;
-                pending_ = folded[1] - 'a';
-                return folded[0] - 'a';
-            }
+        if (*at_ < 0x80) {
+            ++at_;
+            return Other;
         }
+        // Beyond ASCII, a letter of Latin-1 (0xC3 and a byte that continues it) stands as it is read.
+        if (*at_ == 0xC3 && end_ - at_ >= 2 && (at_[1] & 0xC0) == 0x80) {
+            const char *folded = Umlauts[at_[1]];
+            at_ += 2;
+            if (folded == nullptr)
+                return Other;
+            pending_ = folded[1] - 'a';
+            return folded[0] - 'a';
+        }
+        *notPlain_ = true;
         ++at_;
-        return Other;
+        return End;
     }
 
     std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &) const {
         const unsigned char *end = at_;
-        while (end != end_ && ByteKinds[*end] != Separator)
-            ++end;
+        for (; end != end_ && ByteKinds[*end] != Separator; ++end) {
+            if (*end >= 0x80 && !(*end == 0xC3 && end_ - end >= 2 && (end[1] & 0xC0) == 0x80))
+                *notPlain_ = true;
+            end += *end == 0xC3;
+        }
         return {reinterpret_cast<const char *>(at_), static_cast<std::size_t>(end - at_)};
     }
 
 private:
     const unsigned char *at_;
     const unsigned char *end_;
+    bool *notPlain_;
     int pending_ = -1;  // the second letter of a letter that folds to two
 };
 
@@ -548,6 +556,16 @@ constexpr std::array<std::array<char, 3>, 1000> GroupDigits = [] {
 constexpr int KeptParts = 256;
 
 // The parts of a text, as many as are kept, and what the reader needs to know of the rest.
+// The vocabulary's parts by 1 + their index, as the trie names them; none for 0.
+constexpr auto PartAt = [] {
+    std::array<const Part *, Vocabulary.size() + 1> parts{};
+    for (std::size_t p = 0; p < Vocabulary.size(); ++p)
+        parts[p + 1] = &Vocabulary[p];
+    return parts;
+}();
+constexpr int NullPart = 1;  // "null", the first part of the vocabulary
+static_assert(Vocabulary[NullPart - 1].kind == Kind::Null);
+
 struct Parts {
     std::array<const Part *, KeptParts> part;  // into the vocabulary
     int count = 0;
@@ -562,6 +580,27 @@ struct Parts {
         }
         holdsNull = holdsNull || p.kind == Kind::Null;
     }
+
+    // Adds the part that the trie names p, if p names one (not 0), without a
+    // branch on p; whether a kept part is "null", HoldsNull looks up later.
+    void AddIf(int p) {
+        if (count < KeptParts) [[likely]] {
+            part[count] = PartAt[p];
+            count += p != 0;
+        } else {
+            more = more || p != 0;
+            holdsNull = holdsNull || p == NullPart;
+        }
+    }
+
+    // Whether a part is "null".
+    bool HoldsNull() const {
+        for (int at = 0; at < count && !holdsNull; ++at) {
+            if (part[at]->kind == Kind::Null)
+                return true;
+        }
+        return holdsNull;
+    }
 };
 
 // Cuts the word at letters into parts by taking the longest part each time, in
@@ -571,40 +610,39 @@ struct Parts {
 // a rest is left that no part starts; letters is then left anywhere in the word.
 template <class Source>
 bool CutGreedily(Source &letters, Parts &parts) {
-    int node = 0;
-    Source longestEnd;  // where the longest part of the current walk ends, when longest is set
-    int longest = 0;    // 1 + its index in the vocabulary; 0: none yet
+    int row = 0;                                         // of the node the walk is at
+    typename Source::Place longestEnd = letters.Here();  // where the longest part of the walk so far ends
+    int longest = 0;                                     // 1 + its index in the vocabulary; 0: none yet
     for (;;) {
         const int letter = letters.Next();
-        int step = 0;
+        int next = 0;
         if (letter == End) {
-            if (const int p = Words.part[node]) {
+            if (const int p = Words.part[row >> 5]) {
                 parts.Add(Vocabulary[p - 1]);
                 return true;
             }
-            if (node == 0)
+            if (row == 0)
                 return true;
         } else if (letter != Other) {
-            step = Steps[(node << 5) | letter];
+            next = Steps.row[row | letter];
         }
-        if (step != 0) [[likely]] {
-            if (const int ended = step >> 9)
-                parts.Add(Vocabulary[ended - 1]);
-            node = step & 0x1FF;
+        if (next != 0) [[likely]] {
+            const int ended = Steps.ended[row | letter];
+            parts.AddIf(ended);
+            row = next;
             // The longest part so far ends here if one ends here.
-            const int p = Words.part[node];
-            longest = p != 0 ? p : (step >> 9) != 0 ? 0 : longest;
-            if (p != 0)
-                longestEnd = letters;
+            const int p = Words.part[row >> 5];
+            longest = p != 0 ? p : ended != 0 ? 0 : longest;
+            longestEnd = p != 0 ? letters.Here() : longestEnd;
             continue;
         }
         // The walk cannot go on: back to the end of the longest part, the next part starts there.
         if (longest == 0)
             return false;
         parts.Add(Vocabulary[longest - 1]);
-        letters = longestEnd;
+        letters.Return(longestEnd);
         longest = 0;
-        node = 0;
+        row = 0;
     }
 }
 
@@ -656,7 +694,7 @@ public:
         : parts_(parts), reason_(reason), spelling_(spelling) {}
 
     bool Read(std::array<int16_t, MaxGroups> &groups) {
-        if (parts_.holdsNull && (parts_.count > 1 || parts_.more)) {
+        if ((parts_.count > 1 || parts_.more) && parts_.HoldsNull()) {
             Quoted("null");
             reason_ << " steht nur allein";
             return false;
@@ -838,17 +876,23 @@ private:
     int at_ = 0;
 };
 
-// Cuts the words of text into parts; false, with the reason written, when a word is no part of a number.
+// Cuts the words of text into parts; false, with the reason written, when a
+// word is no part of a number. Reading a text with PlainLetters, it stops where
+// the text shows it is not plain as it stands, with notPlain set.
 template <class Source>
-bool CutWords(std::string_view text, Parts &parts, TextOut &reason, Spelling spelling) {
-    Source letters(text);
+bool CutWords(Source letters, Parts &parts, TextOut &reason, Spelling spelling, const bool &notPlain) {
     Candidates<Source> found;
     while (letters.NextWord()) {
         const Source word = letters;
-        if (!CutWord(letters, parts, found)) {
+        if (!CutWord(letters, parts, found) || notPlain) {
+            if (notPlain)
+                return false;
             std::array<char, 4 * QuotedCharacters + 4> shown;
+            const std::string_view text = word.Shown(shown);
+            if (notPlain)
+                return false;
             reason << "unbekanntes Wort ";
-            Quote(reason, word.Shown(shown), Escaped::OutsideNumberWords, spelling);
+            Quote(reason, text, Escaped::OutsideNumberWords, spelling);
             return false;
         }
     }
@@ -860,9 +904,18 @@ bool CutWords(std::string_view text, Parts &parts, TextOut &reason, Spelling spe
 Written WriteNumber(std::string_view text, Room room, const Options &options) {
     TextOut reason(room);
     reason << "ungültige Zahl in Worten: ";
+    TextOut reasonAfterStart = reason;
     Parts parts;
-    const bool cut = PlainLetters::Reads(text) ? CutWords<PlainLetters>(text, parts, reason, options.spelling)
-                                               : CutWords<Letters>(text, parts, reason, options.spelling);
+    bool notPlain = false;
+    bool cut = CutWords(PlainLetters(text, notPlain), parts, reason, options.spelling, notPlain);
+    if (notPlain) {
+        // The text must be made plain: read again from the start.
+        parts.count = 0;
+        parts.more = parts.holdsNull = false;
+        reason = reasonAfterStart;
+        const bool never = false;
+        cut = CutWords(Letters(text), parts, reason, options.spelling, never);
+    }
     if (!cut)
         return {reason.End(), false};
     if (parts.count == 0) {
