@@ -6,6 +6,7 @@
 // worded on the core in the dictionary layout, "ein" before the currency's name.
 #include "number/forms.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "number/text_out.h"
@@ -46,6 +47,16 @@ constexpr CurrencySign CurrencySigns[] = {
     {"Euro", Currency::Euro},    {"EUR", Currency::Euro},    {"€", Currency::Euro},
     {"SFr.", Currency::Franken}, {"CHF", Currency::Franken}, {"Fr.", Currency::Franken},
 };
+
+// The bytes a currency sign may start with, for a quick look before the signs are compared.
+constexpr std::string_view SignStarts = "ESCF\xE2";
+static_assert([] {
+    for (const CurrencySign &sign : CurrencySigns) {
+        if (SignStarts.find(sign.text[0]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}());
 
 // A part of the text, quoted in a reason: whatever does not show what it is, as its code point.
 void Quoted(TextOut &out, std::string_view text) {
@@ -91,7 +102,7 @@ enum class Mark {
 };
 
 // The mark that may stand between two runs of digits.
-std::optional<Mark> MarkOf(char32_t c) {
+inline std::optional<Mark> MarkOf(char32_t c) {
     switch (c) {
     case '\'':
     case U'’':
@@ -136,6 +147,11 @@ public:
                 *length = 0;
             return 0;
         }
+        if (static_cast<unsigned char>(text_[at]) < 0x80) {
+            if (length != nullptr)
+                *length = 1;
+            return static_cast<unsigned char>(text_[at]);
+        }
         char32_t code = 0;
         std::size_t n = DecodeAt(text_, at, code);
         if (n == 0) {
@@ -159,6 +175,8 @@ public:
 
     // The currency sign that starts here and is no start of a longer word.
     std::optional<CurrencySign> CurrencyHere() const {
+        if (at_ >= text_.size() || SignStarts.find(text_[at_]) == std::string_view::npos)
+            return std::nullopt;
         for (const CurrencySign &sign : CurrencySigns) {
             if (text_.compare(at_, sign.text.size(), sign.text) != 0)
                 continue;
@@ -418,7 +436,8 @@ Written WriteAmount(std::string_view text, Room room, const Options &options) {
     PaddedCopy copy;
     if (ShortDigits(text, copy))
         return WriteDigits(digitsOnly, copy.Text(), room);
-    if (text.size() <= MaxDigits && text.find_first_not_of("0123456789") == std::string_view::npos) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() <= MaxDigits && std::all_of(text.begin(), text.end(), isDigit)) {
         Digits digits;
         ReadDigits(text, digits);
         return WriteDigits(digitsOnly, digits.Text(), room);
@@ -426,7 +445,7 @@ Written WriteAmount(std::string_view text, Room room, const Options &options) {
     TextOut reason(room);
     reason << "ungültiger Betrag: ";
     const auto refused = [&reason] { return Written{reason.End(), false}; };
-    if (text.find_first_of("0123456789") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), isDigit)) {
         reason << "keine Ziffer";
         return refused();
     }

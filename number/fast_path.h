@@ -76,7 +76,7 @@ static_assert(ScaleNamesFitSixteenBytes());
 
 // Writes digits in layout to room: the fast path where the words are known to
 // fit, the general path otherwise, the message for no digit or too many.
-inline Written WriteDigits(const Layout &layout, PaddedText digits, Room room) {
+[[gnu::always_inline]] inline Written WriteDigits(const Layout &layout, PaddedText digits, Room room) {
     using namespace fast;
     const std::size_t count = digits.size();
     const std::size_t fast = layout.lineLength == 0 ? MaxDigits : 3 * ShortGroups;
@@ -108,7 +108,7 @@ struct PaddedCopy {
 // words that overlap (of one to sixteen bytes each, as the size allows), each
 // checked eight bytes at a time as it passes. The bytes behind the digits are
 // left as they are: the fast path never uses them.
-inline bool ShortDigits(std::string_view text, PaddedCopy &copy) {
+[[gnu::always_inline]] inline bool ShortDigits(std::string_view text, PaddedCopy &copy) {
     const std::size_t size = text.size();
     if (size - 1 >= ShortText)
         return false;
@@ -148,7 +148,7 @@ inline bool ShortDigits(std::string_view text, PaddedCopy &copy) {
 
 // Writes the digits of text in layout to room, or the message for none or too
 // many: a short text of digits only the fast way, any other the general way.
-inline Written WriteText(const Layout &layout, std::string_view text, Room room) {
+[[gnu::always_inline]] inline Written WriteText(const Layout &layout, std::string_view text, Room room) {
     PaddedCopy copy;
     if (ShortDigits(text, copy)) [[likely]]
         return WriteDigits(layout, copy.Text(), room);
