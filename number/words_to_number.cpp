@@ -461,10 +461,14 @@ public:
 
     std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &) const {
         const unsigned char *end = at_;
-        for (; end != end_ && ByteKinds[*end] != Separator; ++end) {
-            if (*end >= 0x80 && !(*end == 0xC3 && end_ - end >= 2 && (end[1] & 0xC0) == 0x80))
+        while (end != end_ && ByteKinds[*end] != Separator) {
+            if (*end == 0xC3 && end_ - end >= 2 && (end[1] & 0xC0) == 0x80) {
+                end += 2;
+                continue;
+            }
+            if (*end >= 0x80)
                 *notPlain_ = true;
-            end += *end == 0xC3;
+            ++end;
         }
         return {reinterpret_cast<const char *>(at_), static_cast<std::size_t>(end - at_)};
     }

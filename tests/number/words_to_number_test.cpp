@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WordsToNumberTest,
                              {"Café", "!unbekanntes Wort „Caf\\u00E9“"},
                              {"\xFFzwei", "!unbekanntes Wort „\\xFFzwei“"},
                              {"f\xC3<nf", "!unbekanntes Wort „f\\xC3<nf“"},  // no "ü", though ü is C3 BC
+                             // a word that ends in the first byte of a letter of two bytes
+                             {"&uennfun\xC3", "!unbekanntes Wort „&uennfun\\xC3“"},
+                             {"zwölf\xC3", "!unbekanntes Wort „zwölf\\xC3“"},
                              {"\U0001F600", "!unbekanntes Wort „\\U0001F600“"},
                              {std::string(50, 'x'), "!unbekanntes Wort „" + std::string(40, 'x') + "…“"},
                          }));
