@@ -18,18 +18,14 @@
 #include <vector>
 
 #include "cli/text_input.h"
-#include "number/amount.h"
-#include "number/dictionary.h"
-#include "number/number_words.h"
-#include "number/ordinal.h"
+#include "number/forms.h"
 #include "number/random_number.h"
-#include "number/swiss.h"
-#include "number/words_to_number.h"
+#include "number/slack.h"
 
 namespace cli {
 namespace {
 
-constexpr const char *Version = "zahlwort 1.0";
+constexpr const char *Version = "zahlwort " BELVRANO_VERSION;
 
 // Exit status when --zahl read a text that was no number in words, or --betrag one that was no amount.
 constexpr int ExitRefusedText = 1;
@@ -234,37 +230,79 @@ enum class Mode {
 
 struct Wording {
     Mode mode = Mode::Window;
-    std::optional<number::Currency> currency;  // as --waehrung gives it; else as the amount's text says
-    number::Spelling spelling = number::Spelling::Standard;
+    number::Options options;  // the spelling; the currency as --waehrung gives it
 };
+
+// The engine's form of a mode, for any text, and the layout in which the form
+// words a text of decimal digits only (none for words back to digits).
+struct Form {
+    number::TextForm text;
+    const number::Layout *digits;
+};
+
+Form FormOf(Mode mode, const number::Options &options) {
+    switch (mode) {
+    case Mode::Window:
+        return {number::WriteLines, &number::LinesLayout(options.spelling)};
+    case Mode::Dictionary:
+        return {number::WriteDictionary, &number::DictionaryLayout(options.spelling)};
+    case Mode::Amount:
+        return {number::WriteAmount,
+                &number::AmountLayout(options.currency.value_or(belvrano::Currency::Euro), options.spelling)};
+    case Mode::Ordinal:
+        return {number::WriteOrdinal, &number::OrdinalLayout(options.spelling)};
+    case Mode::Number:
+        break;
+    }
+    return {number::WriteNumber, nullptr};
+}
 
 // Of a line longer than WholeLine, the amount and number modes keep its text,
 // runs of blanks as one, up to this size; a number or amount in words is far shorter.
 constexpr std::size_t LongTextKept = std::size_t{1} << 16;
 
-// How many decimal digits the line at data holds when it is no more than
-// those digits and the LF that ends them within the 32 bytes at data and the
-// size bytes there are; 0 otherwise. All 32 bytes must be readable.
-unsigned DigitLine(const char *data, std::size_t size) {
+// The longest line of digits that DigitLine finds.
+constexpr unsigned MostLineDigits = 63;
+
+// How many decimal digits the line at the start of text holds when it is no
+// more than those digits (up to MostLineDigits) and the LF that ends them; 0
+// otherwise. The text is read 32 bytes at a time, whatever its size, and a
+// second time when the first 32 bytes are digits and the text holds them.
+unsigned DigitLine(number::PaddedText text) {
+    static_assert(number::Slack >= 32);
+    const char *const data = text.data();
+    const std::size_t size = text.size();
 #if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi8(-128 + 10);
-    const __m128i lf = _mm_set1_epi8('\n');
-    const auto masks = [&](const char *at, uint32_t &lfs) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        lfs = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        // A digit, moved down to -128 … -119, is the only byte less than the bound.
-        const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>('0' + 128)));
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu;
+    // Of 32 bytes: a bit for each one that is no digit, and for each LF.
+    const auto masks = [](const char *at, uint32_t &lfs) {
+        const __m128i below = _mm_set1_epi8(-128 + 10);
+        const __m128i lf = _mm_set1_epi8('\n');
+        uint32_t others = 0;
+        lfs = 0;
+        for (int half = 0; half < 2; ++half) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * half));
+            lfs |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))) << (16 * half);
+            // A digit, moved down to -128 … -119, is the only byte less than the bound.
+            const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>('0' + 128)));
+            others |= (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(moved, below))) ^ 0xFFFFu) << (16 * half);
+        }
+        return others;
     };
-    uint32_t lfLow, lfHigh;
-    const uint32_t others = masks(data, lfLow) | (masks(data + 16, lfHigh) << 16);
-    const uint32_t lfs = lfLow | (lfHigh << 16);
+    uint32_t lfs;
+    const uint32_t others = masks(data, lfs);
+    if (others == 0 && size > 32) [[unlikely]] {
+        // 32 digits and more: the next 32 bytes, which the text's slack covers as its size is more than 32.
+        uint32_t lfsBehind;
+        const unsigned behind = static_cast<unsigned>(__builtin_ctz(masks(data + 32, lfsBehind) | 0x80000000u));
+        const unsigned digits = 32 + behind;
+        return digits < size && ((lfsBehind >> behind) & 1) != 0 ? digits : 0;
+    }
     // The first byte that is no digit must be an LF, and one that was read.
     const unsigned digits = static_cast<unsigned>(__builtin_ctz(others | 0x80000000u));
     return digits < size && ((lfs >> digits) & 1) != 0 ? digits : 0;
 #else
     unsigned n = 0;
-    while (n < 31 && data[n] >= '0' && data[n] <= '9')
+    while (n < MostLineDigits && n < size && data[n] >= '0' && data[n] <= '9')
         ++n;
     return n < size && data[n] == '\n' ? n : 0;
 #endif
@@ -272,49 +310,55 @@ unsigned DigitLine(const char *data, std::size_t size) {
 
 class Converter {
 public:
-    Converter(Output &output, bool echo, Wording wording = {}) : output_(output), echo_(echo), wording_(wording) {
+    Converter(Output &output, bool echo, Wording wording = {})
+        : output_(output), echo_(echo), wording_(wording), form_(FormOf(wording.mode, wording.options)) {
         digits_.reserve(number::MaxDigits + 1);
     }
 
     // True when a text was read with --zahl that was no number in words, or with --betrag that was no amount.
     bool HadRefusedText() const { return refused_; }
 
-    // Echoes and words the lines at the start of the size bytes at data that
-    // hold decimal digits only, as many as there are and fit in the output at
-    // once; returns the count of bytes they took. The 32 bytes behind data's
-    // end must be readable.
-    std::size_t ConvertDigitLines(const char *data, std::size_t size) {
-        if (wording_.mode != Mode::Window || wording_.spelling != number::Spelling::Standard) [[unlikely]] {
-            const unsigned digits = DigitLine(data, size);
-            if (digits > 0)
-                Convert(std::string_view(data, digits), true);
-            return digits == 0 ? 0 : digits + 1;
+    // Echoes and words the lines at the start of pending that hold decimal
+    // digits only, as many as there are and fit in the output at once; returns
+    // the count of bytes they took.
+    std::size_t ConvertDigitLines(number::PaddedText pending) {
+        if (form_.digits == nullptr) [[unlikely]] {
+            return 0;
         }
-        // Room for the echo, read 32 bytes at once, and the words.
-        constexpr std::size_t Reserve = 32 + number::MaxWordingBytes;
+        // Room for the echo, copied 32 or 64 bytes at once, the words and their line feed.
+        constexpr std::size_t Reserve = 64 + number::Room::Size + 1;
         char *out = output_.Room(Reserve);
         char *const last = output_.Limit() - Reserve;
         const bool once = output_.EachLine();
-        const char *at = data;
-        const char *const end = data + size;
+        const char *at = pending.data();
+        bool refused = false;
         while (out <= last) {
-            const unsigned digits = DigitLine(at, static_cast<std::size_t>(end - at));
+            const number::PaddedText line = pending.From(at);
+            const unsigned digits = DigitLine(line);
             if (digits == 0) {
                 break;
             }
             if (echo_) {
+                // More than 31 digits: the line is longer than 32 bytes, so its slack covers 64.
                 std::memcpy(out, at, 32);
+                if (digits > 31) [[unlikely]]
+                    std::memcpy(out + 32, at + 32, 32);
                 out += digits;
                 *out++ = '\n';
             }
-            out = number::DigitsToWordsReadingAhead(state_, std::string_view(at, digits), out);
+            const number::Written written =
+                number::WriteDigits(*form_.digits, line.First(digits), number::Room(out, output_.Limit()));
+            out = written.end;
+            *out++ = '\n';
+            refused = refused || !written.ok;
             at += digits + 1;
             if (once) {
                 break;
             }
         }
+        refused_ = refused_ || (refused && RefusalCounts());
         output_.Wrote(out);
-        return static_cast<std::size_t>(at - data);
+        return static_cast<std::size_t>(at - pending.data());
     }
 
     // Echoes and words a whole line or argument; ascii says that bytes are known to be ASCII.
@@ -380,39 +424,16 @@ private:
     }
 
     void Words(std::string_view text) {
-        const number::Spelling spelling = wording_.spelling;
-        switch (wording_.mode) {
-        case Mode::Window:
-            if (spelling == number::Spelling::Swiss) {
-                number::SwissNumberToWords(text, [this](std::string_view line) { output_.Line(line); });
-            } else {
-                output_.Wrote(number::NumberToWords(state_, text, output_.Room(number::MaxWordingBytes)));
-            }
-            break;
-        case Mode::Dictionary:
-            output_.Line(number::DictionaryWords(text, spelling));
-            break;
-        case Mode::Amount: {
-            const number::AmountWords amount = number::WordAmount(text, wording_.currency, spelling);
-            output_.Line(amount.line);
-            refused_ = refused_ || !amount.valid;
-            break;
-        }
-        case Mode::Ordinal:
-            output_.Line(number::OrdinalToWords(text, spelling));
-            break;
-        case Mode::Number: {
-            const number::WordsToNumberResult result = number::WordsToNumber(text);
-            if (result.valid) {
-                output_.Line(result.digits);
-            } else {
-                output_.Line(number::Spelled("ungültige Zahl in Worten: " + result.reason, spelling));
-                refused_ = true;
-            }
-            break;
-        }
-        }
+        constexpr std::size_t Reserve = number::Room::Size + 1;
+        char *const out = output_.Room(Reserve);
+        number::Written written = form_.text(text, number::Room(out, output_.Limit()), wording_.options);
+        *written.end++ = '\n';
+        refused_ = refused_ || (!written.ok && RefusalCounts());
+        output_.Wrote(written.end);
     }
+
+    // Whether a text that the mode refuses makes the status 1: so for amounts and numbers in words.
+    bool RefusalCounts() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
 
     // Amounts and numbers in words are read from the whole text, not its digits only.
     bool KeepsText() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
@@ -435,10 +456,10 @@ private:
     Output &output_;
     bool echo_;
     Wording wording_;
+    Form form_;
     bool refused_ = false;
     std::string longText_;  // of a long line, with --betrag or --zahl
-    number::WordingState state_;
-    std::string digits_;  // of a long line: the first MaxDigits + 1 at most
+    std::string digits_;    // of a long line: the first MaxDigits + 1 at most
 };
 
 // Reads up to size bytes into data: what is there on a pipe or terminal, as
@@ -516,8 +537,9 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
     // Behind what is read, room for the reads of FindLineEnd and ConvertDigitLines,
     // whose bytes there are never used (they may be left from earlier lines).
     struct InputTag;
-    char *const buffer = ReusedBlock<InputTag, WholeLine + ReadSize + 32>();
+    char *const buffer = ReusedBlock<InputTag, WholeLine + ReadSize + number::Slack>();
     const std::size_t room = WholeLine + ReadSize;
+    const char *const limit = buffer + room + number::Slack;
     std::size_t begin = 0, end = 0;  // what is read and not yet converted
     bool inLongLine = false;
     bool atEnd = false;
@@ -532,7 +554,8 @@ int ConvertStream(std::FILE *in, Converter &converter, Output &output) {
         const std::string_view pending(buffer + begin, end - begin);
         // Most lines are a short number alone.
         if (!inLongLine) {
-            const std::size_t taken = converter.ConvertDigitLines(pending.data(), pending.size());
+            const std::size_t taken =
+                converter.ConvertDigitLines(number::PaddedText(pending.data(), pending.data() + pending.size(), limit));
             if (taken > 0) [[likely]] {
                 begin += taken;
                 continue;
@@ -703,16 +726,16 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             break;
         case 'W':
             if (std::string_view(argument) == "EUR") {
-                command.wording.currency = number::Currency::Euro;
+                command.wording.options.currency = belvrano::Currency::Euro;
             } else if (std::string_view(argument) == "CHF") {
-                command.wording.currency = number::Currency::Franken;
+                command.wording.options.currency = belvrano::Currency::Franken;
             } else {
                 return "zahlwort: ungültige Währung für --waehrung: „" + Shown(argument) + "“ (EUR oder CHF)\n";
             }
             command.currencyGiven = true;
             break;
         case 'S':
-            command.wording.spelling = number::Spelling::Swiss;
+            command.wording.options.spelling = belvrano::Spelling::Swiss;
             break;
         case 'e':
             command.echo = true;

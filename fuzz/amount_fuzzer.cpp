@@ -5,7 +5,7 @@
 //   units    := digits | 1 to 3 digits (mark 3 digits)+, one kind of mark throughout
 //   decimal  := "," (1 or 2 digits | "-" | "–" | "--") | "." 1 or 2 digits
 // where a mark is "'", "’", a Unicode space separator, or "." for Euro when "."
-// is not the decimal mark. AmountToWords must accept exactly these texts, and
+// is not the decimal mark. AmountWords must accept exactly these texts, and
 // its words read back to their units and cents; more than 60 digits before the
 // decimal mark are too large; a refusal is one clean line with its reason.
 // The first byte chooses the currency given (none, EUR, CHF) and the spelling.
@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "checks.h"
-#include "number/amount.h"
-#include "number/words_to_number.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -68,33 +67,33 @@ BELVRANO_FUZZ_HARNESS Text Trimmed(Text text) {
 
 struct Sign {
     Text text;
-    number::Currency currency;
+    forms::Currency currency;
 };
 
 const std::vector<Sign> &Signs() {
     static const std::vector<Sign> signs = {
-        {U"€", number::Currency::Euro},      {U"EUR", number::Currency::Euro},    {U"Euro", number::Currency::Euro},
-        {U"CHF", number::Currency::Franken}, {U"Fr.", number::Currency::Franken}, {U"SFr.", number::Currency::Franken},
+        {U"€", forms::Currency::Euro},      {U"EUR", forms::Currency::Euro},    {U"Euro", forms::Currency::Euro},
+        {U"CHF", forms::Currency::Franken}, {U"Fr.", forms::Currency::Franken}, {U"SFr.", forms::Currency::Franken},
     };
     return signs;
 }
 
 // The kind of a grouping mark, 0 for none: "'" and "’" are one kind, all space separators another.
-BELVRANO_FUZZ_HARNESS int MarkKind(char32_t c, number::Currency currency) {
+BELVRANO_FUZZ_HARNESS int MarkKind(char32_t c, forms::Currency currency) {
     if (c == U'\'' || c == U'’') {
         return 1;
     }
     if (IsZs(c)) {
         return 2;
     }
-    if (c == U'.' && currency == number::Currency::Euro) {
+    if (c == U'.' && currency == forms::Currency::Euro) {
         return 3;
     }
     return 0;
 }
 
 // The digits of units if they match the units' rule; kind is the grouping mark's kind (0: not grouped).
-BELVRANO_FUZZ_HARNESS std::optional<std::string> Units(const Text &units, number::Currency currency, int &kind) {
+BELVRANO_FUZZ_HARNESS std::optional<std::string> Units(const Text &units, forms::Currency currency, int &kind) {
     std::string digits;
     kind = 0;
     std::size_t group = 0;
@@ -126,11 +125,11 @@ struct Expected {
         Valid
     } kind = Refused;
     std::string units, cents;
-    number::Currency currency = number::Currency::Euro;
+    forms::Currency currency = forms::Currency::Euro;
 };
 
 // The number's units and cents under currency, trying each place of a decimal mark.
-BELVRANO_FUZZ_HARNESS bool Number(const Text &number, number::Currency currency, Expected &out) {
+BELVRANO_FUZZ_HARNESS bool Number(const Text &number, forms::Currency currency, Expected &out) {
     struct Split {
         std::size_t at;  // the decimal mark; npos: none
         std::size_t centsLength;
@@ -173,7 +172,7 @@ BELVRANO_FUZZ_HARNESS bool Number(const Text &number, number::Currency currency,
     return found;
 }
 
-BELVRANO_FUZZ_HARNESS Expected Expect(std::string_view bytes, std::optional<number::Currency> given) {
+BELVRANO_FUZZ_HARNESS Expected Expect(std::string_view bytes, std::optional<forms::Currency> given) {
     Expected expected;
     Text text;
     if (!Decode(bytes, text)) {
@@ -197,12 +196,12 @@ BELVRANO_FUZZ_HARNESS Expected Expect(std::string_view bytes, std::optional<numb
         if (sign && given && sign->currency != *given) {
             continue;
         }
-        const number::Currency currency = given ? *given : sign ? sign->currency : number::Currency::Euro;
+        const forms::Currency currency = given ? *given : sign ? sign->currency : forms::Currency::Euro;
         Expected candidate;
         if (Number(number, currency, candidate)) {
             fuzz::Require(expected.kind == Expected::Refused, "the grammar cuts a text in one way only");
             candidate.currency = currency;
-            candidate.kind = candidate.units.size() > number::MaxDigits ? Expected::TooLarge : Expected::Valid;
+            candidate.kind = candidate.units.size() > belvrano::MaxDigits ? Expected::TooLarge : Expected::Valid;
             expected = candidate;
         }
     }
@@ -215,29 +214,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const std::optional<number::Currency> given = (data[0] & 3) == 1   ? std::optional(number::Currency::Euro)
-                                                  : (data[0] & 3) == 2 ? std::optional(number::Currency::Franken)
-                                                                       : std::nullopt;
+    const std::optional<forms::Currency> given = (data[0] & 3) == 1   ? std::optional(forms::Currency::Euro)
+                                                 : (data[0] & 3) == 2 ? std::optional(forms::Currency::Franken)
+                                                                      : std::nullopt;
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const number::AmountWords amount = number::WordAmount(text, given);
-    fuzz::Require(fuzz::IsOneLine(amount.line), "one clean line");
+    const forms::Line amount = forms::Amount(text, given);
+    fuzz::Require(fuzz::IsOneLine(amount.text), "one clean line");
     const Expected expected = Expect(text, given);
-    fuzz::Require(amount.valid == (expected.kind == Expected::Valid), "accepted exactly when the grammar reads it");
-    fuzz::Require((amount.line == "zu großer Betrag") == (expected.kind == Expected::TooLarge),
+    fuzz::Require(amount.ok == (expected.kind == Expected::Valid), "accepted exactly when the grammar reads it");
+    fuzz::Require((amount.text == "zu großer Betrag") == (expected.kind == Expected::TooLarge),
                   "too large exactly with more than 60 digits");
-    if (!amount.valid) {
-        fuzz::Require(amount.line == "zu großer Betrag" || amount.line.rfind("ungültiger Betrag: ", 0) == 0,
+    if (!amount.ok) {
+        fuzz::Require(amount.text == "zu großer Betrag" || amount.text.rfind("ungültiger Betrag: ", 0) == 0,
                       "a refusal says why");
         return 0;
     }
     // The words: "<units> Euro" or "Franken", then " und <cents> Cent" or "Rappen" when there are cents.
-    const bool franken = expected.currency == number::Currency::Franken;
+    const bool franken = expected.currency == forms::Currency::Franken;
     const std::string unitName = franken ? " Franken" : " Euro";
-    const std::size_t name = amount.line.find(unitName);
+    const std::size_t name = amount.text.find(unitName);
     fuzz::Require(name != std::string::npos, "the currency's name");
-    const number::WordsToNumberResult units = number::WordsToNumber(amount.line.substr(0, name));
+    const forms::Read units = forms::WordsToNumber(amount.text.substr(0, name));
     fuzz::Require(units.valid && units.digits == fuzz::WithoutLeadingZeros(expected.units), "the units read back");
-    const std::string rest = amount.line.substr(name + unitName.size());
+    const std::string rest = amount.text.substr(name + unitName.size());
     const int cents = expected.cents.empty()       ? 0
                       : expected.cents.size() == 1 ? 10 * (expected.cents[0] - '0')
                                                    : std::stoi(expected.cents);
@@ -248,12 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::Require(rest.rfind(" und ", 0) == 0 && rest.size() > 5 + centName.size() &&
                           rest.compare(rest.size() - centName.size(), centName.size(), centName) == 0,
                       "und … Cent");
-        const number::WordsToNumberResult back =
-            number::WordsToNumber(rest.substr(5, rest.size() - 5 - centName.size()));
+        const forms::Read back = forms::WordsToNumber(rest.substr(5, rest.size() - 5 - centName.size()));
         fuzz::Require(back.valid && back.digits == std::to_string(cents), "the cents read back");
     }
     if ((data[0] & 4) != 0) {
-        fuzz::Require(number::AmountToWords(text, given, number::Spelling::Swiss) == fuzz::WithSs(amount.line),
+        fuzz::Require(forms::Amount(text, given, forms::Spelling::Swiss).text == fuzz::WithSs(amount.text),
                       "Swiss spelling: the same with ss");
     }
     return 0;

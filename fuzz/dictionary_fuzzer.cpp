@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "checks.h"
-#include "number/dictionary.h"
 #include "number/number_words.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -28,20 +28,20 @@ BELVRANO_FUZZ_HARNESS std::string WithoutBlanks(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const std::string words = number::DictionaryWords(text);
+    const std::string words = forms::Dictionary(text);
     fuzz::Require(fuzz::IsOneLine(words), "one clean line");
     fuzz::Require(words.empty() || (words.front() != ' ' && words.back() != ' '), "no blank at either end");
     fuzz::Require(words.find("  ") == std::string::npos, "one blank between words");
 
     const std::string digits = fuzz::DigitsOf(text);
-    fuzz::Require(number::DictionaryWords(digits) == words, "every character but a digit only groups");
-    fuzz::Require(number::DictionaryWords(text, number::Spelling::Swiss) == fuzz::WithSs(words),
+    fuzz::Require(forms::Dictionary(digits) == words, "every character but a digit only groups");
+    fuzz::Require(forms::Dictionary(text, forms::Spelling::Swiss) == fuzz::WithSs(words),
                   "Swiss spelling: the same with ss");
     if (digits.empty()) {
         fuzz::Require(words == "ungültige Zahl", "no digit: ungültige Zahl");
         return 0;
     }
-    if (digits.size() > number::MaxDigits) {
+    if (digits.size() > belvrano::MaxDigits) {
         fuzz::Require(words == "zu große Zahl", "more than 60 digits: zu große Zahl");
         return 0;
     }

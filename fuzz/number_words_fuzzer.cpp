@@ -1,5 +1,6 @@
 // The wording engine on arbitrary bytes: at most four valid UTF-8 lines of at
-// most 254 characters, the same each time, and decided by the digits alone.
+// most 254 characters, the same each time, from the window's routine and from
+// the public form alike, and decided by the digits alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "checks.h"
 #include "number/number_words.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::Require(number::CharacterCount(line) <= number::MaxLineLength, "line of at most 254 characters");
     }
     fuzz::Require(Words(text) == lines, "same result again with a fresh state");
+    fuzz::Require(forms::Lines(text) == lines, "the public form gives the same lines");
 
     std::string digits;
     for (const char c : text) {

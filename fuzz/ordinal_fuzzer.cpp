@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "checks.h"
-#include "number/dictionary.h"
-#include "number/ordinal.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -84,12 +83,12 @@ BELVRANO_FUZZ_HARNESS std::string OrdinalOf(const std::string &cardinal) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const std::string ordinal = number::OrdinalToWords(text);
+    const std::string ordinal = forms::Ordinal(text);
     fuzz::Require(fuzz::IsOneLine(ordinal), "one clean line");
-    fuzz::Require(number::OrdinalToWords(fuzz::DigitsOf(text)) == ordinal, "every character but a digit only groups");
-    fuzz::Require(number::OrdinalToWords(text, number::Spelling::Swiss) == fuzz::WithSs(ordinal),
+    fuzz::Require(forms::Ordinal(fuzz::DigitsOf(text)) == ordinal, "every character but a digit only groups");
+    fuzz::Require(forms::Ordinal(text, forms::Spelling::Swiss) == fuzz::WithSs(ordinal),
                   "Swiss spelling: the same with ss");
-    const std::string cardinal = number::DictionaryWords(text);
+    const std::string cardinal = forms::Dictionary(text);
     if (cardinal == "ungültige Zahl" || cardinal == "zu große Zahl") {
         fuzz::Require(ordinal == cardinal, "the cardinal's message");
         return 0;

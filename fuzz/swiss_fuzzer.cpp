@@ -10,14 +10,12 @@
 
 #include "checks.h"
 #include "number/number_words.h"
-#include "number/swiss.h"
+#include "tests/common/forms.h"
 
 namespace {
 
 std::vector<std::string> Swiss(std::string_view text) {
-    std::vector<std::string> lines;
-    number::SwissNumberToWords(text, [&](std::string_view line) { lines.emplace_back(line); });
-    return lines;
+    return forms::Lines(text, forms::Spelling::Swiss);
 }
 
 BELVRANO_FUZZ_HARNESS std::string Joined(const std::vector<std::string> &lines) {

@@ -12,28 +12,26 @@
 #include <string_view>
 
 #include "checks.h"
-#include "number/dictionary.h"
-#include "number/words_to_number.h"
 #include "tests/common/window_lines.h"
 
 namespace {
 
 void RequireReadsBack(const std::string &words, const std::string &number, const char *what) {
-    const number::WordsToNumberResult back = number::WordsToNumber(words);
+    const forms::Read back = forms::WordsToNumber(words);
     fuzz::Require(back.valid && back.digits == number, what);
 }
 
 // The layouts this program writes, by number: the window's lines joined as they stand or by a
 // blank, and the dictionary layout, each in the standard and the Swiss spelling.
 std::string Layout(const std::string &digits, unsigned layout) {
-    const number::Spelling spelling = layout % 2 == 0 ? number::Spelling::Standard : number::Spelling::Swiss;
+    const forms::Spelling spelling = layout % 2 == 0 ? forms::Spelling::Standard : forms::Spelling::Swiss;
     switch (layout / 2 % 3) {
     case 0:
         return layouts::WindowLines(digits, spelling, "");
     case 1:
         return layouts::WindowLines(digits, spelling, " ");
     default:
-        return number::DictionaryWords(digits, spelling);
+        return forms::Dictionary(digits, spelling);
     }
 }
 
@@ -45,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // The first byte chooses the layout, the second the count of digits; the rest is the text.
     const unsigned layout = data[0];
-    const std::size_t count = 1 + data[1] % number::MaxDigits;
+    const std::size_t count = 1 + data[1] % belvrano::MaxDigits;
     const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
-    const number::WordsToNumberResult result = number::WordsToNumber(text);
+    const forms::Read result = forms::WordsToNumber(text);
     if (result.valid) {
         fuzz::Require(result.reason.empty(), "no reason for a number");
-        fuzz::Require(!result.digits.empty() && result.digits.size() <= number::MaxDigits, "1 to 60 digits");
+        fuzz::Require(!result.digits.empty() && result.digits.size() <= belvrano::MaxDigits, "1 to 60 digits");
         fuzz::Require(fuzz::DigitsOf(result.digits) == result.digits, "digits only");
         fuzz::Require(fuzz::WithoutLeadingZeros(result.digits) == result.digits, "no leading zeros");
         RequireReadsBack(Layout(result.digits, layout), result.digits, "written out again, read back");

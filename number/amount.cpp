@@ -2,15 +2,19 @@
 // number as it stands (its runs of digits and the marks between them) and an
 // optional currency, and only once the currency is known is each mark given its
 // job: grouping mark or decimal mark. A text that fits nowhere is refused with
-// what was found, never read as some other plausible amount.
-#include "number/amount.h"
+// what was found, never read as some other plausible amount. The units are then
+// worded on the core in the dictionary layout, "ein" before the currency's name.
+#include "number/forms.h"
 
-#include <vector>
+#include <algorithm>
+#include <optional>
 
-#include "number/mode_words.h"
+#include "number/text_out.h"
 
 namespace number {
 namespace {
+
+using belvrano::Currency;
 
 struct CurrencyNames {
     std::string_view units;
@@ -20,6 +24,18 @@ struct CurrencyNames {
 constexpr CurrencyNames NamesOf(Currency currency) {
     return currency == Currency::Franken ? CurrencyNames{"Franken", "Rappen"} : CurrencyNames{"Euro", "Cent"};
 }
+
+// The units in the dictionary layout, "ein" before the currency's name, which follows them.
+constexpr Layout LayoutIn(Currency currency, Spelling spelling) {
+    Layout layout = MakeLayout(Names::Dictionary, One::Ein, End::WithoutBlank, spelling);
+    layout.suffix = MakeSlot(" ").Append(NamesOf(currency).units);
+    layout.noDigit = Message("ungültiger Betrag: keine Ziffer");
+    layout.tooMany = Message("zu großer Betrag", spelling);
+    return layout;
+}
+constexpr Layout Layouts[2][2] = {
+    {LayoutIn(Currency::Euro, Spelling::Standard), LayoutIn(Currency::Euro, Spelling::Swiss)},
+    {LayoutIn(Currency::Franken, Spelling::Standard), LayoutIn(Currency::Franken, Spelling::Swiss)}};
 
 struct CurrencySign {
     std::string_view text;
@@ -32,9 +48,19 @@ constexpr CurrencySign CurrencySigns[] = {
     {"SFr.", Currency::Franken}, {"CHF", Currency::Franken}, {"Fr.", Currency::Franken},
 };
 
+// The bytes a currency sign may start with, for a quick look before the signs are compared.
+constexpr std::string_view SignStarts = "ESCF\xE2";
+static_assert([] {
+    for (const CurrencySign &sign : CurrencySigns) {
+        if (SignStarts.find(sign.text[0]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}());
+
 // A part of the text, quoted in a reason: whatever does not show what it is, as its code point.
-std::string Quoted(std::string_view text) {
-    return detail::QuotedText(text, detail::Escaped::Invisible);
+void Quoted(TextOut &out, std::string_view text) {
+    Quote(out, text, Escaped::Invisible);
 }
 
 bool IsDigit(char32_t c) {
@@ -75,20 +101,37 @@ enum class Mark {
     Comma
 };
 
-// The number as it stands in the text: runs of digits, one mark between each two.
+// The mark that may stand between two runs of digits.
+inline std::optional<Mark> MarkOf(char32_t c) {
+    switch (c) {
+    case '\'':
+    case U'’':
+        return Mark::Apostrophe;
+    case '.':
+        return Mark::Dot;
+    case ',':
+        return Mark::Comma;
+    default:
+        return IsBlank(c) ? std::optional<Mark>(Mark::Blank) : std::nullopt;
+    }
+}
+
+// The number as it stands in the text: runs of digits with one mark between each
+// two, perhaps ended by ",-", ",–" or ",--" for no cents; and what the marks tell.
 struct RawNumber {
-    std::vector<std::string_view> runs;
-    std::vector<Mark> marks;  // marks[i] stands between runs[i] and runs[i + 1]
-    bool noCents = false;     // ended by ",-", ",–" or ",--"
-    std::string_view text;    // all of it, as it stands
+    std::string_view text;   // all of it, as it stands
+    bool noCents = false;    // ended by ",-", ",–" or ",--"
+    std::size_t marks = 0;   // between the runs
+    std::size_t commas = 0;  // the commas among them
+    std::size_t lastComma = 0;
+    Mark lastMark = Mark::Blank;
+    std::size_t lastRun = 0;  // the size of the last run
 };
 
-// What the text is made of, or the reason it is no amount.
+// What the text is made of.
 struct Parts {
     std::optional<CurrencySign> currency;
-    std::string_view currencyText;
     RawNumber number;
-    std::string fault;
 };
 
 class Scanner {
@@ -104,8 +147,13 @@ public:
                 *length = 0;
             return 0;
         }
+        if (static_cast<unsigned char>(text_[at]) < 0x80) {
+            if (length != nullptr)
+                *length = 1;
+            return static_cast<unsigned char>(text_[at]);
+        }
         char32_t code = 0;
-        std::size_t n = detail::DecodeAt(text_, at, code);
+        std::size_t n = DecodeAt(text_, at, code);
         if (n == 0) {
             n = 1;
             code = 0xFFFD;
@@ -127,6 +175,8 @@ public:
 
     // The currency sign that starts here and is no start of a longer word.
     std::optional<CurrencySign> CurrencyHere() const {
+        if (at_ >= text_.size() || SignStarts.find(text_[at_]) == std::string_view::npos)
+            return std::nullopt;
         for (const CurrencySign &sign : CurrencySigns) {
             if (text_.compare(at_, sign.text.size(), sign.text) != 0)
                 continue;
@@ -154,21 +204,27 @@ public:
         return text_.substr(at_, length);
     }
 
-    // Why what stands here cannot stand where it does, or "" for a digit.
-    std::string Unexpected() const {
+    // Writes why what stands here cannot stand where it does.
+    void Unexpected(TextOut &reason) const {
         const char32_t c = Peek();
         if (IsDigit(c)) {
-            return "zweite Zahl " + Quoted(RunOf([](char32_t d) {
-                       return IsDigit(d) || d == '.' || d == ',' || d == '\'' || d == U'’';
-                   }));
+            reason << "zweite Zahl ";
+            Quoted(reason,
+                   RunOf([](char32_t d) { return IsDigit(d) || d == '.' || d == ',' || d == '\'' || d == U'’'; }));
+        } else if (IsMinus(c)) {
+            reason << "Minuszeichen ";
+            Quoted(reason, Character());
+            reason << ": ein Betrag ist nie negativ";
+        } else if (const auto sign = CurrencyHere()) {
+            reason << "zweite Währung ";
+            Quoted(reason, sign->text);
+        } else if (IsWordCharacter(c)) {
+            reason << "unbekanntes Wort ";
+            Quoted(reason, RunOf(IsWordCharacter));
+        } else {
+            reason << "unerwartetes Zeichen ";
+            Quoted(reason, Character());
         }
-        if (IsMinus(c))
-            return "Minuszeichen " + Quoted(Character()) + ": ein Betrag ist nie negativ";
-        if (const auto sign = CurrencyHere())
-            return "zweite Währung " + Quoted(sign->text);
-        if (IsWordCharacter(c))
-            return "unbekanntes Wort " + Quoted(RunOf(IsWordCharacter));
-        return "unerwartetes Zeichen " + Quoted(Character());
     }
 
 private:
@@ -176,27 +232,14 @@ private:
     std::size_t at_ = 0;
 };
 
-// The mark at the scanner's place that may stand between two runs of digits.
-std::optional<Mark> MarkOf(char32_t c) {
-    switch (c) {
-    case '\'':
-    case U'’':
-        return Mark::Apostrophe;
-    case '.':
-        return Mark::Dot;
-    case ',':
-        return Mark::Comma;
-    default:
-        return IsBlank(c) ? std::optional<Mark>(Mark::Blank) : std::nullopt;
-    }
-}
-
-// Reads the number from its first digit on; fault set when it ends in a mark that no digit follows.
-void ReadNumber(Scanner &scanner, RawNumber &number, std::string &fault, std::string_view text) {
+// Reads the number from its first digit on; false, with the reason written,
+// when it ends in a mark that no digit follows.
+bool ReadNumber(Scanner &scanner, RawNumber &number, std::string_view text, TextOut &reason) {
     const std::size_t start = scanner.Place();
+    bool read = true;
     for (;;) {
         const std::string_view run = scanner.RunOf(IsDigit);
-        number.runs.push_back(run);
+        number.lastRun = run.size();
         scanner.Advance(run.size());
         std::size_t markLength;
         const char32_t c = scanner.Peek(&markLength);
@@ -205,7 +248,12 @@ void ReadNumber(Scanner &scanner, RawNumber &number, std::string &fault, std::st
             break;
         const char32_t next = scanner.At(scanner.Place() + markLength);
         if (IsDigit(next)) {
-            number.marks.push_back(*mark);
+            if (*mark == Mark::Comma) {
+                number.lastComma = number.marks;
+                ++number.commas;
+            }
+            number.lastMark = *mark;
+            ++number.marks;
             scanner.Advance(markLength);
             continue;
         }
@@ -220,15 +268,21 @@ void ReadNumber(Scanner &scanner, RawNumber &number, std::string &fault, std::st
                 break;
             }
         }
-        if (*mark != Mark::Blank)
-            fault = Quoted(scanner.Character()) + " ohne Ziffer danach";
+        if (*mark != Mark::Blank) {
+            Quoted(reason, scanner.Character());
+            reason << " ohne Ziffer danach";
+            read = false;
+        }
         break;
     }
+    if (number.commas == 0)
+        number.lastComma = number.marks;
     number.text = text.substr(start, scanner.Place() - start);
+    return read;
 }
 
-Parts Cut(std::string_view text) {
-    Parts parts;
+// Cuts text into its parts; false, with the reason written, when it is no amount.
+bool Cut(std::string_view text, Parts &parts, TextOut &reason) {
     Scanner scanner(text);
     scanner.SkipSpaces();
     if (const auto sign = scanner.CurrencyHere()) {
@@ -239,15 +293,15 @@ Parts Cut(std::string_view text) {
     const char32_t first = scanner.Peek();
     if (!IsDigit(first)) {
         if (first == ',' || first == '.') {
-            parts.fault = "keine Ziffer vor " + Quoted(scanner.Character());
+            reason << "keine Ziffer vor ";
+            Quoted(reason, scanner.Character());
         } else {
-            parts.fault = scanner.Unexpected();
+            scanner.Unexpected(reason);
         }
-        return parts;
+        return false;
     }
-    ReadNumber(scanner, parts.number, parts.fault, text);
-    if (!parts.fault.empty())
-        return parts;
+    if (!ReadNumber(scanner, parts.number, text, reason))
+        return false;
     scanner.SkipSpaces();
     if (!parts.currency) {
         if (const auto sign = scanner.CurrencyHere()) {
@@ -256,111 +310,168 @@ Parts Cut(std::string_view text) {
             scanner.SkipSpaces();
         }
     }
-    if (!scanner.AtEnd())
-        parts.fault = scanner.Unexpected();
-    return parts;
+    if (!scanner.AtEnd()) {
+        scanner.Unexpected(reason);
+        return false;
+    }
+    return true;
 }
 
-// Gives each mark of the number its job for the currency: the units' digits and
-// the cents' (one digit: tenths), or the reason the marks fit no amount.
-std::string Interpret(const RawNumber &number, Currency currency, std::string &units, std::string &cents) {
-    const std::size_t marks = number.marks.size();
-    std::size_t commas = number.noCents ? 1 : 0;
-    std::size_t lastComma = marks;
-    for (std::size_t i = 0; i < marks; ++i) {
-        if (number.marks[i] == Mark::Comma) {
-            ++commas;
-            lastComma = i;
+// The runs of digits of a number's text one after another, each with the mark after it.
+class Runs {
+public:
+    explicit Runs(std::string_view number) : scanner_(number) {}
+
+    // The next run, and the mark after it, if there is one.
+    std::string_view Next(std::optional<Mark> &mark) {
+        const std::string_view run = scanner_.RunOf(IsDigit);
+        scanner_.Advance(run.size());
+        std::size_t length;
+        mark = MarkOf(scanner_.Peek(&length));
+        if (mark && IsDigit(scanner_.At(scanner_.Place() + length))) {
+            scanner_.Advance(length);
+        } else {
+            mark.reset();
         }
+        return run;
     }
+
+private:
+    Scanner scanner_;
+};
+
+// The units' digits and the cents of an amount, as its marks' jobs give them.
+struct Value {
+    Digits units;
+    std::string_view cents;  // none, or one digit (tenths), or two
+    std::size_t unitDigits = 0;
+};
+
+// Gives each mark of the number its job for the currency; false, with the
+// reason written, when the marks fit no amount.
+bool Interpret(const RawNumber &number, Currency currency, Value &value, TextOut &reason) {
+    const std::size_t marks = number.marks;
+    const std::size_t commas = number.commas + (number.noCents ? 1 : 0);
+    const auto refuse = [&](std::string_view why) {
+        Quoted(reason, number.text);
+        reason << why;
+        return false;
+    };
     if (commas > 1)
-        return Quoted(number.text) + " hat mehr als ein Dezimalzeichen";
+        return refuse(" hat mehr als ein Dezimalzeichen");
     // decimal: the index of the mark before the cents; marks when there is none.
     std::size_t decimal = marks;
     if (commas == 1 && !number.noCents) {
-        if (lastComma != marks - 1)
-            return Quoted(number.text) + " hat Ziffern nach den Nachkommastellen";
-        decimal = lastComma;
-    } else if (commas == 0 && marks > 0 && number.marks.back() == Mark::Dot) {
+        if (number.lastComma != marks - 1)
+            return refuse(" hat Ziffern nach den Nachkommastellen");
+        decimal = number.lastComma;
+    } else if (commas == 0 && marks > 0 && number.lastMark == Mark::Dot) {
         // "." followed by exactly three digits groups the Euro; otherwise it is the decimal mark.
-        if (currency == Currency::Franken || number.runs.back().size() != 3)
+        if (currency == Currency::Franken || number.lastRun != 3)
             decimal = marks - 1;
     }
+    const bool decimalDot = decimal < marks && number.lastMark == Mark::Dot;
     const std::size_t grouping = decimal == marks ? marks : decimal;
-    for (std::size_t i = 0; i < grouping; ++i) {
-        if (number.marks[i] == Mark::Dot && currency == Currency::Franken)
-            return Quoted(number.text) + ": bei Franken ist " + Quoted(".") + " nur das Dezimalzeichen";
-        if (number.marks[i] == Mark::Dot && decimal < marks && number.marks[decimal] == Mark::Dot)
-            return Quoted(number.text) + " nutzt " + Quoted(".") + " zum Gliedern und als Dezimalzeichen";
-        if (number.marks[i] != number.marks[0])
-            return Quoted(number.text) + " mischt Gliederungszeichen";
+    // The marks' jobs first, then the runs: the first mark out of place is the reason.
+    std::string_view markFault;
+    bool threes = true;
+    Runs runs(number.text);
+    std::optional<Mark> first;
+    std::size_t &count = value.unitDigits;
+    for (std::size_t i = 0; i <= marks; ++i) {
+        std::optional<Mark> mark;
+        const std::string_view run = runs.Next(mark);
+        if (i <= grouping) {
+            threes = threes && (i == 0 ? run.size() <= 3 : run.size() == 3);
+            for (const char d : run) {
+                if (count < MaxDigits)
+                    value.units.bytes[count] = d;
+                ++count;
+            }
+        } else {
+            value.cents = run;
+        }
+        if (i >= grouping || !markFault.empty())
+            continue;
+        first = first ? first : mark;
+        if (mark == Mark::Dot && currency == Currency::Franken) {
+            markFault = ": bei Franken ist „.“ nur das Dezimalzeichen";
+        } else if (mark == Mark::Dot && decimalDot) {
+            markFault = " nutzt „.“ zum Gliedern und als Dezimalzeichen";
+        } else if (mark != first) {
+            markFault = " mischt Gliederungszeichen";
+        }
     }
-    if (grouping > 0) {
-        bool threes = number.runs[0].size() <= 3;
-        for (std::size_t i = 1; i <= grouping; ++i)
-            threes = threes && number.runs[i].size() == 3;
-        if (!threes)
-            return Quoted(number.text) + " ist nicht in Gruppen zu drei Ziffern gegliedert";
-    }
-    if (decimal < marks) {
-        if (number.runs[decimal + 1].size() > 2)
-            return Quoted(number.text) + " hat mehr als zwei Nachkommastellen";
-        cents = number.runs[decimal + 1];
-    }
-    for (std::size_t i = 0; i <= grouping; ++i)
-        units += number.runs[i];
-    return {};
+    if (!markFault.empty())
+        return refuse(markFault);
+    if (grouping > 0 && !threes)
+        return refuse(" ist nicht in Gruppen zu drei Ziffern gegliedert");
+    if (decimal < marks && value.cents.size() > 2)
+        return refuse(" hat mehr als zwei Nachkommastellen");
+    value.units.count = static_cast<int>(count < MaxDigits ? count : MaxDigits);
+    return true;
+}
+
+// The words of the cents of an amount, after its units and their currency.
+Written WithCents(Written units, std::string_view cents, Currency currency, Room room, const Options &options) {
+    const int value = cents.empty() ? 0 : cents.size() == 1 ? 10 * (cents[0] - '0') : DigitsToValue(cents);
+    if (value == 0)
+        return units;
+    const WordTables &words = *AmountLayout(currency, options.spelling).words;
+    TextOut out(units.end, room);
+    out << " und " << (value == 1 ? words.ones[static_cast<int>(One::Ein)] : words.belowHundred[value]).view() << ' '
+        << NamesOf(currency).cents;
+    return {out.End(), true};
 }
 
 }  // namespace
 
-AmountWords WordAmount(std::string_view text, std::optional<Currency> currency, Spelling spelling) {
-    AmountWords result;
-    const auto refuse = [&result](std::string reason) {
-        result.line = "ungültiger Betrag: " + reason;
-        return result;
-    };
-    if (text.find_first_of("0123456789") == std::string_view::npos)
-        return refuse("keine Ziffer");
-    const Parts parts = Cut(text);
-    if (!parts.fault.empty())
-        return refuse(parts.fault);
-    if (parts.currency && currency && parts.currency->currency != *currency) {
-        return refuse("Währung " + Quoted(parts.currency->text) + " passt nicht zur gewählten Währung " +
-                      std::string(NamesOf(*currency).units));
-    }
-    const Currency chosen = currency ? *currency : parts.currency ? parts.currency->currency : Currency::Euro;
-    std::string units, cents;
-    if (std::string fault = Interpret(parts.number, chosen, units, cents); !fault.empty())
-        return refuse(fault);
-    if (units.size() > MaxDigits) {
-        result.line = Spelled("zu großer Betrag", spelling);
-        return result;
-    }
-
-    const CurrencyNames names = NamesOf(chosen);
-    std::string words;
-    const detail::Groups groups = detail::GroupsOfDigits(units);
-    if (groups.IsZero()) {
-        words = "null";
-    } else {
-        detail::AppendDictionary(words, groups, 0, detail::FinalOne::Ein);
-    }
-    detail::AppendWord(words, names.units);
-    const int16_t centValue =
-        cents.empty() ? 0 : static_cast<int16_t>(cents.size() == 1 ? 10 * (cents[0] - '0') : DigitsToValue(cents));
-    if (centValue != 0) {
-        detail::AppendWord(words, "und");
-        detail::AppendWord(words, detail::BeforeScale(centValue, 1));
-        detail::AppendWord(words, names.cents);
-    }
-    result.valid = true;
-    result.line = Spelled(words, spelling);
-    return result;
+const Layout &AmountLayout(Currency currency, Spelling spelling) {
+    return Layouts[currency == Currency::Franken][spelling == Spelling::Swiss];
 }
 
-std::string AmountToWords(std::string_view text, std::optional<Currency> currency, Spelling spelling) {
-    return WordAmount(text, currency, spelling).line;
+Written WriteAmount(std::string_view text, Room room, const Options &options) {
+    // A text of digits only is an amount without currency or cents, the layout's words.
+    const Layout &digitsOnly = AmountLayout(options.currency.value_or(Currency::Euro), options.spelling);
+    PaddedCopy copy;
+    if (ShortDigits(text, copy))
+        return WriteDigits(digitsOnly, copy.Text(), room);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() <= MaxDigits && std::all_of(text.begin(), text.end(), isDigit)) {
+        Digits digits;
+        ReadDigits(text, digits);
+        return WriteDigits(digitsOnly, digits.Text(), room);
+    }
+    TextOut reason(room);
+    reason << "ungültiger Betrag: ";
+    const auto refused = [&reason] { return Written{reason.End(), false}; };
+    if (std::none_of(text.begin(), text.end(), isDigit)) {
+        reason << "keine Ziffer";
+        return refused();
+    }
+    Parts parts;
+    if (!Cut(text, parts, reason))
+        return refused();
+    if (parts.currency && options.currency && parts.currency->currency != *options.currency) {
+        reason << "Währung ";
+        Quoted(reason, parts.currency->text);
+        reason << " passt nicht zur gewählten Währung " << NamesOf(*options.currency).units;
+        return refused();
+    }
+    const Currency chosen = options.currency ? *options.currency
+                            : parts.currency ? parts.currency->currency
+                                             : Currency::Euro;
+    Value value;
+    if (!Interpret(parts.number, chosen, value, reason))
+        return refused();
+    // More than MaxDigits digits give the layout's message "zu großer Betrag".
+    const Layout &layout = AmountLayout(chosen, options.spelling);
+    if (value.unitDigits > MaxDigits) {
+        LineBuffer buffer(room, 0);
+        LayMessage(layout.tooMany, buffer);
+        return {buffer.End(), false};
+    }
+    return WithCents(WriteDigits(layout, value.units.Text(), room), value.cents, chosen, room, options);
 }
 
 }  // namespace number

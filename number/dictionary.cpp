@@ -1,19 +1,18 @@
-#include "number/dictionary.h"
-
-#include "number/mode_words.h"
+// The dictionary layout on the core: "tausend" joined to the word below one
+// million, the larger names apart, no blank at the end.
+#include "number/forms.h"
 
 namespace number {
+namespace {
 
-std::string DictionaryWords(std::string_view text, Spelling spelling) {
-    detail::Groups groups;
-    const detail::DigitCheck check = detail::ReadGroups(text, groups);
-    if (check != detail::DigitCheck::Ok)
-        return detail::DigitCheckMessage(check, spelling);
-    if (groups.IsZero())
-        return "null";
-    std::string words;
-    detail::AppendDictionary(words, groups, 0);
-    return Spelled(words, spelling);
+constexpr Layout LayoutIn(Spelling spelling) {
+    return MakeLayout(Names::Dictionary, One::Eins, End::WithoutBlank, spelling);
+}
+
+}  // namespace
+
+const Layout &DictionaryLayout(Spelling spelling) {
+    return InBothSpellings<LayoutIn>[spelling == Spelling::Swiss];
 }
 
 }  // namespace number

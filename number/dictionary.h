@@ -1,17 +1,17 @@
 #pragma once
 // The dictionary layout: a number below one million is one word, "Million",
 // "Milliarde" and the larger names are words of their own, one blank between
-// words (12003123011: "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf").
+// words, all on one line; only the digits of the text count, every other
+// character groups them.
+// "12'003'123'011" → "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausendelf".
 
-#include <string>
 #include <string_view>
 
-#include "swiss.h"
+#include "base.h"
 
-namespace number {
+namespace belvrano {
 
-// The digits of text (every other character a grouping mark) in the dictionary
-// layout as one line; "ungültige Zahl" or "zu große Zahl" as the window's format says them.
-std::string DictionaryWords(std::string_view text, Spelling spelling = Spelling::Standard);
+// The words of the digits of text as the dictionary writes them; "ungültige Zahl" or "zu große Zahl" refused.
+Result DictionaryWords(std::string_view text, Buffer &buffer, const Options &options = {});
 
-}  // namespace number
+}  // namespace belvrano

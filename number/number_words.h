@@ -1,6 +1,7 @@
 #pragma once
-// The wording engine: writes a whole number of up to 60 digits as German words
-// and hands the result, line by line, to a sink that the caller provides.
+// Inside the engine: the wording of the window's format as the window uses
+// it, in the design's names. A whole number of up to 60 digits is written as
+// German words and handed, line by line, to a sink that the caller provides.
 // Texts are UTF-8; lengths are counted in characters, so "ü" counts as one.
 
 #include <concepts>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "number/base.h"
 
 namespace number {
 
@@ -71,7 +74,7 @@ private:
 // Longest line that the line assembly builds, in characters.
 inline constexpr int MaxLineLength = 254;
 // Most digits a number may have to be worded.
-inline constexpr int MaxDigits = 60;
+inline constexpr int MaxDigits = belvrano::MaxDigits;
 
 // Words a value from 0 to 999 ("" for 0, "ERROR" outside); sets state.GroupWorded.
 // The text is constant and lives as long as the program.
@@ -83,22 +86,6 @@ int16_t DigitsToValue(std::string_view digits);
 // Words the digits of text (every other character is a grouping mark) and hands
 // the wording lines to sink: at least one line, at most four.
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink);
-
-// Room that the wording of one number takes at most in NumberToWords' output
-// area: four lines and their line feeds, and some room to write whole pieces.
-inline constexpr std::size_t MaxWordingBytes = 4 * (2 * MaxLineLength + 1) + 64;
-
-// Words text like the call above, but writes the lines, each ended by a line
-// feed, to out, which has room for MaxWordingBytes bytes (some of it may be
-// written beyond the end); returns where the lines end.
-char *NumberToWords(WordingState &state, std::string_view text, char *out);
-
-// The same for a text known to hold decimal digits only, which it words faster.
-char *DigitsToWords(WordingState &state, std::string_view digits, char *out);
-
-// The same, faster still, for digits that lie in a block from which the 32
-// bytes at digits.data() may be read, whatever digits.size().
-char *DigitsToWordsReadingAhead(WordingState &state, std::string_view digits, char *out);
 
 // Number of characters (UTF-8 code points) in text.
 int CharacterCount(std::string_view text);

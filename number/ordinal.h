@@ -3,16 +3,15 @@
 // one word: the cardinal's words joined, the scale names in lower case, the
 // ending on the last part: 1 "erste", 101 "einhunderterste", 1000000
 // "einmillionste", 1000001 "einemillionerste", 2000024 "zweimillionenvierundzwanzigste".
+// Only the digits of the text count, every other character groups them.
 
-#include <string>
 #include <string_view>
 
-#include "swiss.h"
+#include "base.h"
 
-namespace number {
+namespace belvrano {
 
-// The ordinal of the digits of text (every other character a grouping mark) as
-// one line; "ungültige Zahl" or "zu große Zahl" as the window's format says them.
-std::string OrdinalToWords(std::string_view text, Spelling spelling = Spelling::Standard);
+// The ordinal of the digits of text as one word; "ungültige Zahl" or "zu große Zahl" refused.
+Result OrdinalWords(std::string_view text, Buffer &buffer, const Options &options = {});
 
-}  // namespace number
+}  // namespace belvrano

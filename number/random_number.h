@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "number_words.h"
+#include "number/number_words.h"
 
 namespace number {
 

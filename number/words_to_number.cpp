@@ -1,26 +1,24 @@
-// The text is first made plain: soft hyphens go, and the umlauts written as a
-// letter and a combining diaeresis become one letter, as Unicode's NFC writes
-// them. The words are then cut into their parts (units, teens, tens, "und",
-// "hundert", scale names), the longest part first, then read group by group
-// from the largest scale down, each group as [multiplier] hundert [und]
-// [units und] tens.
-#include "number/words_to_number.h"
+// The words are read in one pass over the text as it stands: its bytes are
+// made plain on the way (soft hyphens go; a letter and a combining diaeresis
+// become one letter, as Unicode's NFC writes them), folded (lower case, "ä" as
+// "ae", "ß" as "ss") and walked through a trie of the core's number words, a
+// word (the text between blanks and hyphens) at a time, the longest part
+// first. Where the longest parts leave a rest that cannot be cut, the word is
+// cut again, each part the longest whose rest can be cut. The parts are then
+// read group by group from the largest scale down, each group as
+// [multiplier] hundert [und] [units und] tens.
+#include "number/forms.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <optional>
-#include <vector>
 
-#include "number/mode_words.h"
-#include "number/scale_names.h"
-#include "number/swiss.h"
+#include "number/text_out.h"
 
 namespace number {
 namespace {
 
-enum class Kind {
+enum class Kind : uint8_t {
     Null,
     Unit,
     Teen,
@@ -31,379 +29,742 @@ enum class Kind {
 };
 
 struct Part {
-    Kind kind;
-    int value = 0;           // of a unit, teen or tens; the index of a scale (1 for "tausend")
+    Kind kind = Kind::Null;
+    uint8_t value = 0;       // of a unit, teen or tens; the index of a scale (1 for "tausend")
     bool plural = false;     // of a scale name
-    std::string_view shown;  // as the engine writes it, in storage that lives as long as the program
+    std::string_view shown;  // as the engine writes it
 };
 
-// Tables by byte, so that the loops over a text compare once per byte for most bytes.
-struct ByteTables {
-    std::array<char, 256> lower{};               // ASCII in lower case; 0 for the bytes beyond ASCII
-    std::array<unsigned char, 256> letter{};     // 0 to 25 for "a" to "z", 26 for every other byte
-    std::array<unsigned char, 256> separator{};  // 1: a separator of one byte, 2: may start one of more
-
-    constexpr ByteTables() {
-        for (int b = 0; b < 256; ++b) {
-            lower[b] = b < 0x80 ? static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b) : 0;
-            letter[b] = b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a') : 26;
-            separator[b] = b == ' ' || b == '\t' || b == '-' ? 1 : b == 0xC2 || b == 0xE2 ? 2 : 0;
-        }
+// Every part a number in words is made of, from the core's words.
+constexpr auto Vocabulary = [] {
+    std::array<Part, 76> parts{};
+    std::size_t n = 0;
+    const auto add = [&](std::string_view shown, Kind kind, int value, bool plural = false) {
+        parts[n++] = Part{kind, static_cast<uint8_t>(value), plural, shown};
+    };
+    add("null", Kind::Null, 0);
+    add("ein", Kind::Unit, 1);
+    add("eine", Kind::Unit, 1);
+    add("zwo", Kind::Unit, 2);  // as two is said to keep it apart from three (Duden: zwei)
+    for (int v = 1; v <= 9; ++v)
+        add(UnitWords[v], Kind::Unit, v);
+    for (int v = 10; v <= 19; ++v)
+        add(UnitWords[v], Kind::Teen, v);
+    for (int v = 20; v <= 90; v += 10)
+        add(TenWords[v / 10], Kind::Tens, v);
+    add("und", Kind::Und, 0);
+    add(HundredWord, Kind::Hundert, 100);
+    add(ScaleWord(1, false), Kind::Scale, 1);
+    for (int index = 2; index < MaxGroups; ++index) {
+        add(ScaleWord(index, false), Kind::Scale, index, false);
+        add(ScaleWord(index, true), Kind::Scale, index, true);
     }
-};
-constexpr ByteTables Bytes;
-
-// Eight bytes at once: a run of plain ASCII letters is passed over with one test for each eight.
-constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-
-uint64_t EightAt(const char *at) {
-    uint64_t eight;
-    std::memcpy(&eight, at, 8);
-    return eight;
-}
-
-// The high bit of each of the eight bytes that is b (exact as to whether there is one).
-constexpr uint64_t BytesEqual(uint64_t eight, unsigned char b) {
-    const uint64_t x = eight ^ (Ones * b);
-    return (x - Ones) & ~x & Highs;
-}
-
-// Whether the eight bytes hold a byte beyond ASCII, or one that may separate words.
-constexpr bool MayHoldSeparator(uint64_t eight) {
-    return ((eight & Highs) | BytesEqual(eight, ' ') | BytesEqual(eight, '\t') | BytesEqual(eight, '-')) != 0;
-}
+    // Names that older texts of this program hold, for 10^24, 10^36 and 10^39.
+    add("Qaudrillion", Kind::Scale, 8, false);
+    add("Qaudrillionen", Kind::Scale, 8, true);
+    add("Hexillion", Kind::Scale, 12, false);
+    add("Hexillionen", Kind::Scale, 12, true);
+    add("Hexilliarde", Kind::Scale, 13, false);
+    add("Hexilliarden", Kind::Scale, 13, true);
+    if (n != parts.size())
+        throw "the vocabulary has another size";
+    return parts;
+}();
 
 // The letters that fold to two, by the second byte of their UTF-8 (0xC3, then this byte).
-constexpr std::array<const char *, 256> MakeUmlauts() {
+constexpr std::array<const char *, 256> Umlauts = [] {
     std::array<const char *, 256> table{};
-    for (const auto &[letter, plain] : {std::pair<std::string_view, const char *>{"ä", "ae"},
-                                        {"ö", "oe"},
-                                        {"ü", "ue"},
-                                        {"Ä", "ae"},
-                                        {"Ö", "oe"},
-                                        {"Ü", "ue"},
-                                        {"ß", "ss"}}) {
-        table[static_cast<unsigned char>(letter[1])] = plain;
-    }
+    table[0xA4] = table[0x84] = "ae";  // ä Ä
+    table[0xB6] = table[0x96] = "oe";  // ö Ö
+    table[0xBC] = table[0x9C] = "ue";  // ü Ü
+    table[0x9F] = "ss";                // ß
     return table;
-}
-constexpr std::array<const char *, 256> Umlauts = MakeUmlauts();
+}();
 
-// Lower case, with "ä", "ö", "ü" as "ae", "oe", "ue" and "ß" as "ss", so that
-// every case and every spelling that a keyboard without them leaves compares alike.
-// The folded text is never longer than the text.
-void Fold(std::string_view text, std::string &folded) {
-    folded.resize(text.size());
-    char *out = folded.data();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        // Eight bytes of ASCII at once: a byte from "A" to "Z" gets the bit of lower case (0x20).
-        while (text.size() - at >= 8) {
-            const uint64_t eight = EightAt(text.data() + at);
-            if ((eight & Highs) != 0)
-                break;
-            const uint64_t fromA = eight + Ones * (0x80 - 'A'), beyondZ = eight + Ones * (0x80 - 'Z' - 1);
-            const uint64_t lower = eight | ((fromA & ~beyondZ & Highs) >> 2);
-            std::memcpy(out, &lower, 8);
-            out += 8;
-            at += 8;
-        }
-        if (at == text.size())
-            break;
-        const char c = text[at];
-        const char lower = Bytes.lower[static_cast<unsigned char>(c)];
-        if (lower != 0) {
-            *out++ = lower;
-            continue;
-        }
-        // "ä", "ö", "ü", "Ä", "Ö", "Ü" and "ß" are 0xC3 and a second byte; a table by that byte.
-        const char *plain =
-            c == '\xC3' && at + 1 < text.size() ? Umlauts[static_cast<unsigned char>(text[at + 1])] : nullptr;
-        if (plain != nullptr) {
-            *out++ = plain[0];
-            *out++ = plain[1];
-            ++at;
-        } else if (text.compare(at, 3, "ẞ") == 0) {
-            *out++ = 's';
-            *out++ = 's';
-            at += 2;
-        } else {
-            *out++ = c;
-        }
-    }
-    folded.resize(static_cast<std::size_t>(out - folded.data()));
-}
+// A letter of a word as the trie reads it: 0 to 25 for "a" to "z"; Other for
+// any other character, which no part holds; End where the word ends.
+constexpr int Other = 26;
+constexpr int End = -1;
 
-// The text as Unicode's NFC writes its letters, without soft hyphens: a
-// hyphenated text has them at its syllables (zwei\u00ADhun\u00ADdert), and a
-// decomposed "ü" (u and U+0308) is an "ü". Of NFC only these compositions and
-// the Kelvin sign, which NFC writes "K", can make a text a number in words:
-// every other character stays outside the number words, composed or not.
-// The plain text is never longer than the text.
-std::string Plain(std::string_view text) {
-    static constexpr std::string_view Bases = "aouAOU";
-    static constexpr std::string_view Composed[] = {"ä", "ö", "ü", "Ä", "Ö", "Ü"};
-    std::string plain(text.size(), '\0');
-    char *out = plain.data();
-    for (std::size_t at = 0; at < text.size();) {
-        // Eight bytes of ASCII at once: they stay as they are.
-        if (text.size() - at >= 8) {
-            const uint64_t eight = EightAt(text.data() + at);
-            if ((eight & Highs) == 0) {
-                std::memcpy(out, &eight, 8);
-                out += 8;
-                at += 8;
-                continue;
+// The words of the vocabulary as a trie over their folded letters.
+// Its rows have 32 places for the 26 letters, so that the next node's row is
+// the node shifted: a walk waits for one load per letter, and no multiplication.
+constexpr int MaxNodes = 320;
+struct Trie {
+    std::array<uint16_t, 32 * MaxNodes> next{};  // by 32 × node + letter; 0: none (the root is no one's child)
+    std::array<uint8_t, MaxNodes> part{};        // 1 + the index of the part that ends here; 0: none
+    int nodes = 1;
+
+    constexpr int Next(int node, int letter) const { return next[(node << 5) | letter]; }
+};
+
+constexpr Trie MakeTrie() {
+    Trie trie;
+    for (std::size_t p = 0; p < Vocabulary.size(); ++p) {
+        const std::string_view shown = Vocabulary[p].shown;
+        int node = 0;
+        const auto step = [&](char letter) {
+            const int l = (letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter) - 'a';
+            uint16_t &edge = trie.next[(node << 5) | l];
+            if (edge == 0)
+                edge = static_cast<uint16_t>(trie.nodes++);
+            node = edge;
+        };
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            if (shown[at] == '\xC3') {
+                const char *folded = Umlauts[static_cast<unsigned char>(shown[++at])];
+                step(folded[0]);
+                step(folded[1]);
+            } else {
+                step(shown[at]);
             }
         }
-        const char c = text[at];
-        if (static_cast<unsigned char>(c) < 0x80) {
-            *out++ = c;
-            ++at;
-            continue;
+        trie.part[node] = static_cast<uint8_t>(p + 1);
+    }
+    return trie;
+}
+constexpr Trie Words = MakeTrie();
+
+// The trie as an automaton that cuts a word by taking the longest part each
+// time: by node and letter the node it goes on to, and the part that ends
+// before the letter when none goes on with it there (the letter then starts the
+// next part, from the root). The root (0) where the walk cannot go on: where
+// no part goes on and none ends, or where the letter starts none.
+// The nodes are named by their rows (32 × the node), so that the next place
+// of a walk is the row and the letter: a step waits for one load and an "or".
+struct Step {
+    std::array<uint16_t, 32 * MaxNodes> row{};   // by row + letter: the row it goes on to
+    std::array<uint8_t, 32 * MaxNodes> ended{};  // and the part that ends before the letter, 1 + its index
+};
+
+constexpr Step Steps = [] {
+    Step steps;
+    for (int node = 0; node < Words.nodes; ++node) {
+        for (int letter = 0; letter < 26; ++letter) {
+            int next = Words.Next(node, letter), ended = 0;
+            if (next == 0 && node != 0 && Words.part[node] != 0) {
+                ended = Words.part[node];
+                next = Words.Next(0, letter);
+            }
+            steps.row[(node << 5) | letter] = static_cast<uint16_t>(next << 5);
+            steps.ended[(node << 5) | letter] = static_cast<uint8_t>(next == 0 ? 0 : ended);
+        }
+    }
+    return steps;
+}();
+
+// What a byte of a text is, as it stands: a letter that nothing after it can
+// change (0 to 25, "a" to "z", either case); Base and the letter for "a", "o",
+// "u" in either case, which a combining diaeresis after them makes an umlaut;
+// a blank, tab or hyphen that parts words; any other byte of ASCII; or a byte
+// beyond ASCII.
+constexpr uint8_t Separator = 27, OtherAscii = 28, High = 29, Base = 32;
+constexpr std::array<uint8_t, 256> ByteKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int b = 0; b < 256; ++b) {
+        const int lower = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        if (b >= 0x80) {
+            kinds[b] = High;
+        } else if (b == ' ' || b == '\t' || b == '-') {
+            kinds[b] = Separator;
+        } else if (lower == 'a' || lower == 'o' || lower == 'u') {
+            kinds[b] = static_cast<uint8_t>(Base + lower - 'a');
+        } else if (lower >= 'a' && lower <= 'z') {
+            kinds[b] = static_cast<uint8_t>(lower - 'a');
+        } else {
+            kinds[b] = OtherAscii;
+        }
+    }
+    return kinds;
+}();
+
+// The text made plain as it is read, byte by byte: soft hyphens go, a letter
+// and a combining diaeresis are the umlaut, the Kelvin sign is a K; every
+// other byte stays. Of NFC only these can make a text a number in words. The
+// bytes ahead are kept in a word of their own, so a copy of the reader is a
+// place in the text to come back to.
+class Plain {
+public:
+    explicit Plain(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    // The plain byte k places ahead (k below 3); -1 past the end of the text.
+    int Peek(int k) {
+        while (count_ <= k && at_ != end_)
+            Decode();
+        return k < count_ ? static_cast<int>((bytes_ >> (8 * k)) & 0xFF) : -1;
+    }
+    // Passes over n bytes that Peek has shown.
+    void Consume(int n) {
+        bytes_ >>= 8 * n;
+        count_ -= n;
+    }
+
+    // The text as it stands from here, where no plain byte is pending; those of its bytes that the
+    // caller knows to be plain as they stand it passes over with Skip.
+    bool AsItStands() const { return count_ == 0; }
+    const unsigned char *Here() const { return reinterpret_cast<const unsigned char *>(at_); }
+    std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+    void Skip(std::size_t bytes) { at_ += bytes; }
+
+private:
+    void Push(unsigned char b) {
+        bytes_ |= static_cast<uint64_t>(b) << (8 * count_);
+        ++count_;
+    }
+
+    // Makes the next character of the text plain.
+    void Decode() {
+        static constexpr std::string_view Bases = "aouAOU";
+        static constexpr std::string_view Composed[] = {"ä", "ö", "ü", "Ä", "Ö", "Ü"};
+        const auto b = static_cast<unsigned char>(*at_);
+        const std::string_view rest(at_, static_cast<std::size_t>(end_ - at_));
+        if (b < 0x80) {
+            // A base letter, and a diaeresis after it: the umlaut. What reads as U+0308 counts,
+            // as far as it reads, also the start of a sequence that breaks off after it.
+            if (ByteKinds[b] >= Base && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x80) {
+                const std::size_t base = Bases.find(static_cast<char>(b));
+                char32_t code = 0;
+                const std::size_t length = DecodeAt(rest, 1, code);
+                if (code == 0x308) {
+                    Push(static_cast<unsigned char>(Composed[base][0]));
+                    Push(static_cast<unsigned char>(Composed[base][1]));
+                    at_ += 1 + std::max<std::size_t>(length, 1);
+                    return;
+                }
+            }
+            Push(b);
+            ++at_;
+            return;
         }
         char32_t code = 0;
-        const std::size_t length = std::max<std::size_t>(detail::DecodeAt(text, at, code), 1);
-        // The letter just before, which stands as the last byte written, as every ASCII byte does.
-        const std::size_t base = code != 0x308 || at == 0 ? std::string_view::npos : Bases.find(text[at - 1]);
-        if (base != std::string_view::npos) {
-            // A letter and a combining diaeresis: the umlaut in place of the letter.
-            --out;
-            out = std::copy(Composed[base].begin(), Composed[base].end(), out);
-        } else if (code == 0x212A) {
-            *out++ = 'K';
+        const std::size_t length = std::max<std::size_t>(DecodeAt(rest, 0, code), 1);
+        if (code == 0x212A) {
+            Push('K');
         } else if (code != 0xAD) {
-            out = std::copy(text.begin() + at, text.begin() + at + length, out);
+            for (std::size_t k = 0; k < length; ++k)
+                Push(static_cast<unsigned char>(rest[k]));
         }
-        at += length;
+        at_ += length;
     }
-    plain.resize(static_cast<std::size_t>(out - plain.data()));
-    return plain;
-}
 
-// Every part a number in words is made of, from the engine's own words, as a
-// trie over their folded letters: a word is cut by walking it letter by letter.
-class Vocabulary {
+    const char *at_;
+    const char *end_;
+    uint64_t bytes_ = 0;  // the plain bytes ahead, the next one lowest
+    int count_ = 0;
+};
+
+// The plain text's words, and their letters folded: lower case, "ä", "ö", "ü"
+// as "ae", "oe", "ue", "ß" and "ẞ" as "ss", so that every case and every
+// spelling that a keyboard without them leaves reads alike. A copy is a place.
+class Letters {
 public:
-    static const Vocabulary &Get() {
-        static const Vocabulary vocabulary;
-        return vocabulary;
+    Letters() : plain_({}) {}
+    explicit Letters(std::string_view text) : plain_(text) {}
+
+    // Passes over blanks and hyphens to the next word; false at the end of the text.
+    bool NextWord() {
+        while (const int length = SeparatorLength()) {
+            if (plain_.AsItStands() && *plain_.Here() < 0x80) {
+                plain_.Skip(1);
+            } else {
+                plain_.Consume(length);
+            }
+        }
+        return plain_.AsItStands() ? plain_.Left() > 0 : plain_.Peek(0) >= 0;
     }
 
-    // Calls found(end, part) for every part that the folded text has from at on, the shortest
-    // first, until found returns true. The text ends with the NUL of a std::string, which no part holds.
-    template <class F>
-    void Match(const std::string &folded, std::size_t at, F &&found) const {
-        const char *const text = folded.c_str();
-        const Node *const nodes = nodes_.data();
-        const unsigned char *const letters = Bytes.letter.data();
-        const Node *node = nodes;
-        for (std::size_t k = at;; ++k) {
-            const int next = node->next[letters[static_cast<unsigned char>(text[k])]];
-            if (next == 0)
-                return;
-            node = nodes + next;
-            if (node->part != 0 && found(k + 1, parts_[node->part - 1]))
-                return;
+    bool AtWordEnd() {
+        if (pending_ >= 0)
+            return false;
+        if (SeparatorLength() > 0)
+            return true;
+        // What SeparatorLength read may have passed over soft hyphens to the end.
+        return plain_.AsItStands() ? plain_.Left() == 0 : plain_.Peek(0) < 0;
+    }
+
+    // The next letter of the word; End at its end.
+    [[gnu::always_inline]] int Next() {
+        // Most texts are ASCII letters, blanks and umlauts, which are plain as they stand.
+        if (pending_ < 0 && plain_.AsItStands() && plain_.Left() > 0) {
+            const unsigned char *here = plain_.Here();
+            const uint8_t kind = ByteKinds[here[0]];
+            if (kind < Other) {
+                plain_.Skip(1);
+                return kind;
+            }
+            if (kind >= Base && (plain_.Left() == 1 || here[1] < 0x80)) {
+                plain_.Skip(1);
+                return kind - Base;
+            }
+            if (kind == Separator)
+                return End;
         }
+        return NextSlowly();
+    }
+
+    // A place in the text to come back to: a copy of the reader.
+    using Place = Letters;
+    Place Here() const { return *this; }
+    void Return(const Place &place) { *this = place; }
+
+    // Writes the plain text of the word from here on to out, as much of it as a quote shows.
+    std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &out) const {
+        Letters self = *this;
+        std::size_t size = 0;
+        while (size < out.size() && !self.AtWordEnd()) {
+            out[size++] = static_cast<char>(self.plain_.Peek(0));
+            self.plain_.Consume(1);
+        }
+        return {out.data(), size};
     }
 
 private:
-    struct Node {
-        std::array<int16_t, 27> next{};  // by letter; 0: none (the root is no one's child), always for 26
-        int16_t part = 0;                // 1 + the index of the part that ends here; 0: none
-    };
-
-    Vocabulary() : nodes_(1) {
-        add("null", Kind::Null, 0);
-        add("ein", Kind::Unit, 1);
-        add("eine", Kind::Unit, 1);
-        add("zwo", Kind::Unit, 2);  // as two is said to keep it apart from three (Duden: zwei)
-        for (int16_t v = 1; v <= 9; ++v)
-            add(detail::PlainWords(v), Kind::Unit, v);
-        for (int16_t v = 10; v <= 19; ++v)
-            add(detail::PlainWords(v), Kind::Teen, v);
-        for (int16_t v = 20; v <= 90; v += 10)
-            add(detail::PlainWords(v), Kind::Tens, v);
-        add("und", Kind::Und, 0);
-        add(detail::PlainWords(100).substr(std::string_view("ein").size()), Kind::Hundert, 100);
-        add(detail::ScaleWord(1, false), Kind::Scale, 1);
-        for (int index = 2; index < detail::MaxGroups; ++index) {
-            add(detail::ScaleWord(index, false), Kind::Scale, index, false);
-            add(detail::ScaleWord(index, true), Kind::Scale, index, true);
+    [[gnu::noinline]] int NextSlowly() {
+        if (pending_ >= 0) {
+            const int letter = pending_;
+            pending_ = -1;
+            return letter;
         }
-        // Names that older texts of this program hold, for 10^24, 10^36 and 10^39.
-        add("Qaudrillion", Kind::Scale, 8, false);
-        add("Qaudrillionen", Kind::Scale, 8, true);
-        add("Hexillion", Kind::Scale, 12, false);
-        add("Hexillionen", Kind::Scale, 12, true);
-        add("Hexilliarde", Kind::Scale, 13, false);
-        add("Hexilliarden", Kind::Scale, 13, true);
-    }
-
-    void add(std::string_view shown, Kind kind, int value, bool plural = false) {
-        int node = 0;
-        std::string folded;
-        Fold(shown, folded);
-        for (const char c : folded) {
-            const unsigned letter = Bytes.letter[static_cast<unsigned char>(c)];
-            if (nodes_[node].next[letter] == 0) {
-                nodes_[node].next[letter] = static_cast<int16_t>(nodes_.size());
-                nodes_.emplace_back();
+        if (plain_.AsItStands() && plain_.Left() >= 2 && plain_.Here()[0] == 0xC3) {
+            if (const char *folded = Umlauts[plain_.Here()[1]]) {
+                plain_.Skip(2);
+                pending_ = folded[1] - 'a';
+                return folded[0] - 'a';
             }
-            node = nodes_[node].next[letter];
         }
-        parts_.push_back(Part{kind, value, plural, shown});
-        nodes_[node].part = static_cast<int16_t>(parts_.size());
+        const int b = plain_.Peek(0);
+        if (b < 0 || SeparatorLength() > 0)
+            return End;
+        if (b < 0x80) {
+            plain_.Consume(1);
+            const int lower = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+            return lower >= 'a' && lower <= 'z' ? lower - 'a' : Other;
+        }
+        if (b == 0xC3) {
+            const int second = plain_.Peek(1);
+            if (const char *folded = second >= 0 ? Umlauts[second] : nullptr) {
+                plain_.Consume(2);
+                pending_ = folded[1] - 'a';
+                return folded[0] - 'a';
+            }
+        } else if (b == 0xE1 && plain_.Peek(1) == 0xBA && plain_.Peek(2) == 0x9E) {  // ẞ
+            plain_.Consume(3);
+            pending_ = 's' - 'a';
+            return 's' - 'a';
+        }
+        plain_.Consume(1);
+        return Other;
     }
 
-    std::vector<Node> nodes_;
-    std::vector<Part> parts_;
+    // Blanks and hyphens: allowed between any two parts.
+    int SeparatorLength() {
+        // ASCII and the lead byte of the umlauts and ß are plain as they stand.
+        if (plain_.AsItStands() && plain_.Left() > 0) {
+            const unsigned char here = *plain_.Here();
+            if (here < 0x80)
+                return ByteKinds[here] == Separator;
+            if (here == 0xC3)
+                return 0;
+        }
+        const int b = plain_.Peek(0);
+        if (b == ' ' || b == '\t' || b == '-')
+            return 1;
+        if (b == 0xC2)
+            return plain_.Peek(1) == 0xA0 ? 2 : 0;  // no-break space
+        if (b == 0xE2)
+            return plain_.Peek(1) == 0x80 && (plain_.Peek(2) == 0x90 || plain_.Peek(2) == 0x91) ? 3 : 0;  // hyphens
+        return 0;
+    }
+
+    Plain plain_;
+    int pending_ = -1;  // the second letter of a letter that folds to two
 };
 
-std::string Quoted(std::string_view text) {
-    return detail::QuotedText(text);
-}
-
-// Blanks and hyphens: allowed between any two parts.
-inline std::size_t SeparatorLength(std::string_view text, std::size_t at) {
-    const unsigned char kind = Bytes.separator[static_cast<unsigned char>(text[at])];
-    if (kind == 0)
-        return 0;
-    if (kind == 1)
-        return 1;
-    if (text.compare(at, 2, "\u00A0") == 0)
-        return 2;
-    return text.compare(at, 3, "\u2010") == 0 || text.compare(at, 3, "\u2011") == 0 ? 3 : 0;
-}
-
-// Cuts a word (the text between separators) into parts; false when some of it
-// is no part. The longest part that leaves a rest that can be cut is taken, so
-// that "milliardeneun" reads "milliarde" "neun". The parts are looked up only
-// where a part can begin: from the word's start, and from each end of a part found.
-bool CutWord(std::string_view word, std::vector<Part> &parts) {
-    const Vocabulary &vocabulary = Vocabulary::Get();
-    thread_local std::string folded;  // kept for the thread, as the tables below
-    Fold(word, folded);
-    const std::size_t size = folded.size();
-    // Most words are cut by taking the longest part each time; where that leaves a rest that
-    // cannot be cut, the parts are looked for again as below, which then chooses otherwise.
-    const std::size_t before = parts.size();
-    for (std::size_t at = 0;;) {
-        if (at == size)
-            return true;
-        const Part *longest = nullptr;
-        vocabulary.Match(folded, at, [&](std::size_t end, const Part &part) {
-            longest = &part;
-            at = end;
-            return false;
-        });
-        if (longest == nullptr)
-            break;
-        parts.push_back(*longest);
+// The letter of each byte of a text that is plain as it stands: 0 to 25 for
+// "a" to "z" in either case, End for a separator, Other for any other byte.
+constexpr std::array<int8_t, 256> PlainLetterOf = [] {
+    std::array<int8_t, 256> letters{};
+    for (int b = 0; b < 256; ++b) {
+        const uint8_t kind = ByteKinds[b];
+        letters[b] = static_cast<int8_t>(kind < Other        ? kind
+                                         : kind >= Base      ? kind - Base
+                                         : kind == Separator ? End
+                                                             : Other);
     }
-    parts.resize(before);
-    // Of each place: whether a part begins there (reached), where its parts end
-    // (found, from first on), and whether the rest from there can be cut (cuttable).
-    struct Found {
-        std::size_t end;
-        const Part *part;
+    return letters;
+}();
+
+// The letters of a text that is plain as it stands: ASCII, and two-byte
+// sequences that start with 0xC3 (the umlauts, ß and the other letters of
+// Latin-1), as most texts are. The same letters as Letters reads, faster; at
+// the first byte of any other kind it says so, and the text is read again by
+// Letters. (A byte it does not read makes no difference: the plain text before
+// it is the text as it stands, and no part of a text is read past its first fault.)
+class PlainLetters {
+public:
+    PlainLetters() {}  // a place to be given, as in Candidates
+    // A reader of text that sets notPlain when a byte shows the text is not plain as it stands.
+    PlainLetters(std::string_view text, bool &notPlain)
+        : at_(reinterpret_cast<const unsigned char *>(text.data())), end_(at_ + text.size()), notPlain_(&notPlain) {}
+
+    bool NextWord() {
+        while (at_ != end_ && ByteKinds[*at_] == Separator)
+            ++at_;
+        return at_ != end_;
+    }
+
+    bool AtWordEnd() const { return pending_ < 0 && (at_ == end_ || ByteKinds[*at_] == Separator); }
+
+    // A place in the text to come back to.
+    struct Place {
+        const unsigned char *at;
+        int pending;
     };
-    thread_local std::vector<Found> found;
-    thread_local std::vector<uint32_t> first;
-    thread_local std::vector<unsigned char> reached, cuttable;
-    found.clear();
-    first.resize(size + 2);
-    reached.assign(size + 1, 0);
-    cuttable.resize(size + 1);
-    reached[0] = 1;
-    for (std::size_t at = 0; at < size; ++at) {
-        first[at] = static_cast<uint32_t>(found.size());
-        if (reached[at]) {
-            vocabulary.Match(folded, at, [&](std::size_t end, const Part &part) {
-                found.push_back({end, &part});
-                reached[end] = 1;
-                return false;
-            });
+    Place Here() const { return {at_, pending_}; }
+    void Return(Place place) {
+        at_ = place.at;
+        pending_ = place.pending;
+    }
+
+    [[gnu::always_inline]] int Next() {
+        if (pending_ >= 0) [[unlikely]] {
+            const int letter = pending_;
+            pending_ = -1;
+            return letter;
+        }
+        if (at_ == end_) [[unlikely]]
+            return End;
+        const int letter = PlainLetterOf[*at_];
+        if (letter < Other) [[likely]] {
+            ++at_;
+            return letter;
+        }
+        if (letter == End)
+            return End;
+        if (*at_ < 0x80) {
+            ++at_;
+            return Other;
+        }
+        // Beyond ASCII, a letter of Latin-1 (0xC3 and a byte that continues it) stands as it is read.
+        if (*at_ == 0xC3 && end_ - at_ >= 2 && (at_[1] & 0xC0) == 0x80) {
+            const char *folded = Umlauts[at_[1]];
+            at_ += 2;
+            if (folded == nullptr)
+                return Other;
+            pending_ = folded[1] - 'a';
+            return folded[0] - 'a';
+        }
+        *notPlain_ = true;
+        ++at_;
+        return End;
+    }
+
+    std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &) const {
+        const unsigned char *end = at_;
+        while (end != end_ && ByteKinds[*end] != Separator) {
+            if (*end == 0xC3 && end_ - end >= 2 && (end[1] & 0xC0) == 0x80) {
+                end += 2;
+                continue;
+            }
+            if (*end >= 0x80)
+                *notPlain_ = true;
+            ++end;
+        }
+        return {reinterpret_cast<const char *>(at_), static_cast<std::size_t>(end - at_)};
+    }
+
+private:
+    const unsigned char *at_;
+    const unsigned char *end_;
+    bool *notPlain_;
+    int pending_ = -1;  // the second letter of a letter that folds to two
+};
+
+// The parts that start at a place, the shortest first, each with the place after it.
+template <class Source>
+struct Candidates {
+    std::array<const Part *, 8> part;
+    std::array<Source, 8> after;
+    int count = 0;
+};
+
+// Walks the trie from letters on; finds every part there, or only the longest.
+template <class Source>
+void Match(const Source &letters, Candidates<Source> &found, bool all) {
+    Source probe = letters;
+    int node = 0;
+    found.count = 0;
+    for (;;) {
+        const int letter = probe.Next();
+        if (static_cast<unsigned>(letter) >= Other)
+            return;
+        node = Words.Next(node, letter);
+        if (node == 0)
+            return;
+        if (const int p = Words.part[node]) {
+            const int slot = all ? found.count++ : 0;
+            found.part[slot] = &Vocabulary[p - 1];
+            found.after[slot] = probe;
+            found.count = all ? found.count : 1;
         }
     }
-    first[size] = first[size + 1] = static_cast<uint32_t>(found.size());
-    cuttable[size] = reached[size];
-    for (std::size_t at = size; at-- > 0;) {
-        cuttable[at] = 0;
-        for (std::size_t f = first[at]; f < first[at + 1] && !cuttable[at]; ++f)
-            cuttable[at] = cuttable[found[f].end];
+}
+
+// Whether the rest of the word from letters on can be cut into parts: the trie
+// walked as an automaton that starts a new part wherever one may end.
+template <class Source>
+bool Cuttable(Source letters, bool *holdsNull = nullptr) {
+    std::array<uint64_t, (MaxNodes + 63) / 64> active{};
+    active[0] = 1;  // the root: a part starts here
+    uint32_t last4 = 0;
+    for (;;) {
+        const int letter = letters.Next();
+        if (letter == End)
+            return (active[0] & 1) != 0;
+        if (letter == Other)
+            return false;
+        last4 = (last4 << 8) | static_cast<uint32_t>(letter + 'a');
+        if (holdsNull != nullptr && last4 == ('n' << 24 | 'u' << 16 | 'l' << 8 | 'l'))
+            *holdsNull = true;
+        std::array<uint64_t, (MaxNodes + 63) / 64> next{};
+        bool any = false;
+        for (std::size_t word = 0; word < active.size(); ++word) {
+            for (uint64_t bits = active[word]; bits != 0; bits &= bits - 1) {
+                const int node = static_cast<int>(64 * word) + __builtin_ctzll(bits);
+                const int to = Words.Next(node, letter);
+                if (to == 0)
+                    continue;
+                next[to / 64] |= uint64_t{1} << (to % 64);
+                if (Words.part[to] != 0)
+                    next[0] |= 1;
+                any = true;
+            }
+        }
+        if (!any)
+            return false;
+        active = next;
     }
-    if (!cuttable[0])
+}
+
+// The three digits of each group value.
+constexpr std::array<std::array<char, 3>, 1000> GroupDigits = [] {
+    std::array<std::array<char, 3>, 1000> digits{};
+    for (int value = 0; value < 1000; ++value)
+        digits[value] = {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+                         static_cast<char>('0' + value % 10)};
+    return digits;
+}();
+
+// Most parts kept for reading: far more than any number has (20 groups of at
+// most ten parts each), so that the first fault of a longer text lies among them.
+constexpr int KeptParts = 256;
+
+// The parts of a text, as many as are kept, and what the reader needs to know of the rest.
+// The vocabulary's parts by 1 + their index, as the trie names them; none for 0.
+constexpr auto PartAt = [] {
+    std::array<const Part *, Vocabulary.size() + 1> parts{};
+    for (std::size_t p = 0; p < Vocabulary.size(); ++p)
+        parts[p + 1] = &Vocabulary[p];
+    return parts;
+}();
+constexpr int NullPart = 1;  // "null", the first part of the vocabulary
+static_assert(Vocabulary[NullPart - 1].kind == Kind::Null);
+
+struct Parts {
+    std::array<const Part *, KeptParts> part;  // into the vocabulary
+    int count = 0;
+    bool more = false;  // there are parts beyond those kept
+    bool holdsNull = false;
+
+    void Add(const Part &p) {
+        if (count < KeptParts) {
+            part[count++] = &p;
+        } else {
+            more = true;
+        }
+        holdsNull = holdsNull || p.kind == Kind::Null;
+    }
+
+    // Adds the part that the trie names p, if p names one (not 0), without a
+    // branch on p; whether a kept part is "null", HoldsNull looks up later.
+    void AddIf(int p) {
+        if (count < KeptParts) [[likely]] {
+            part[count] = PartAt[p];
+            count += p != 0;
+        } else {
+            more = more || p != 0;
+            holdsNull = holdsNull || p == NullPart;
+        }
+    }
+
+    // Whether a part is "null".
+    bool HoldsNull() const {
+        for (int at = 0; at < count && !holdsNull; ++at) {
+            if (part[at]->kind == Kind::Null)
+                return true;
+        }
+        return holdsNull;
+    }
+};
+
+// Cuts the word at letters into parts by taking the longest part each time, in
+// one walk through Steps: where a part ends and none goes on, the letter that
+// follows starts the next part; only where the walk passes the end of the
+// longest part without an end of its own does it go back to there. False when
+// a rest is left that no part starts; letters is then left anywhere in the word.
+template <class Source>
+bool CutGreedily(Source &letters, Parts &parts) {
+    int row = 0;                                         // of the node the walk is at
+    typename Source::Place longestEnd = letters.Here();  // where the longest part of the walk so far ends
+    int longest = 0;                                     // 1 + its index in the vocabulary; 0: none yet
+    for (;;) {
+        const int letter = letters.Next();
+        int next = 0;
+        if (letter == End) {
+            if (const int p = Words.part[row >> 5]) {
+                parts.Add(Vocabulary[p - 1]);
+                return true;
+            }
+            if (row == 0)
+                return true;
+        } else if (letter != Other) {
+            next = Steps.row[row | letter];
+        }
+        if (next != 0) [[likely]] {
+            const int ended = Steps.ended[row | letter];
+            parts.AddIf(ended);
+            row = next;
+            // The longest part so far ends here if one ends here.
+            const int p = Words.part[row >> 5];
+            longest = p != 0 ? p : ended != 0 ? 0 : longest;
+            longestEnd = p != 0 ? letters.Here() : longestEnd;
+            continue;
+        }
+        // The walk cannot go on: back to the end of the longest part, the next part starts there.
+        if (longest == 0)
+            return false;
+        parts.Add(Vocabulary[longest - 1]);
+        letters.Return(longestEnd);
+        longest = 0;
+        row = 0;
+    }
+}
+
+// Cuts the word at letters into parts; false when some of it is no part.
+// letters is left at the word's end.
+template <class Source>
+bool CutWord(Source &letters, Parts &parts, Candidates<Source> &found) {
+    // Most words are cut by taking the longest part each time; where that leaves a rest that
+    // cannot be cut, the word is cut again, each part the longest whose rest can be cut.
+    const int kept = parts.count;
+    const bool more = parts.more, holdsNullBefore = parts.holdsNull;
+    Source at = letters;
+    if (CutGreedily(at, parts)) {
+        letters = at;
+        return true;
+    }
+    parts.count = kept;
+    parts.more = more;
+    parts.holdsNull = holdsNullBefore;
+    bool holdsNull = false;
+    if (!Cuttable(letters, &holdsNull))
         return false;
-    for (std::size_t at = 0; at < size;) {
-        // The parts from here are found shortest first: the last one with a rest that can be cut is the longest.
-        const Found *longest = nullptr;
-        for (std::size_t f = first[at]; f < first[at + 1]; ++f) {
-            if (cuttable[found[f].end])
-                longest = &found[f];
+    at = letters;
+    while (!at.AtWordEnd()) {
+        if (parts.count == KeptParts) {
+            // The rest can be cut, into parts that are not kept.
+            parts.more = true;
+            parts.holdsNull = parts.holdsNull || holdsNull;
+            break;
         }
-        parts.push_back(*longest->part);
-        at = longest->end;
+        Match(at, found, true);
+        int longest = found.count - 1;
+        while (longest >= 0 && !Cuttable(found.after[longest]))
+            --longest;
+        if (longest < 0)
+            return false;  // never so: the rest from here can be cut
+        parts.Add(*found.part[longest]);
+        at = found.after[longest];
     }
+    while (at.Next() != End) {}
+    letters = at;
     return true;
 }
 
-// Reads the parts in order; each method returns the reason of the first fault, or nothing.
+// Reads the parts in order; each method returns false on the first fault, with its reason written.
 class Reader {
 public:
-    explicit Reader(std::vector<Part> parts) : parts_(std::move(parts)) {}
+    Reader(const Parts &parts, TextOut &reason, Spelling spelling)
+        : parts_(parts), reason_(reason), spelling_(spelling) {}
 
-    std::optional<std::string> Read(detail::Groups &groups) {
-        for (const Part &part : parts_) {
-            if (part.kind == Kind::Null && parts_.size() > 1)
-                return Quoted("null") + " steht nur allein";
+    bool Read(std::array<int16_t, MaxGroups> &groups) {
+        if ((parts_.count > 1 || parts_.more) && parts_.HoldsNull()) {
+            Quoted("null");
+            reason_ << " steht nur allein";
+            return false;
         }
-        if (parts_.size() == 1 && parts_[0].kind == Kind::Null)
-            return std::nullopt;
+        if (parts_.count == 1 && parts_.part[0]->kind == Kind::Null)
+            return true;
         const Part *lastScale = nullptr;
         bool undAfterScale = false;
         for (;;) {
-            const std::size_t start = at_;
+            const int start = at_;
             int value = 0;
-            std::string manyHundreds;  // "elfhundert" and the like, as written
-            if (auto fault = ReadGroup(value, manyHundreds))
-                return fault;
+            ManyHundreds manyHundreds;  // "elfhundert" and the like, as written
+            if (!ReadGroup(value, manyHundreds))
+                return false;
             const bool tausendAlone = start == at_ && Next() && Next()->kind == Kind::Scale && Next()->value == 1;
             if (undAfterScale && value == 0 && !tausendAlone)
-                return Next() ? Follows() : std::string(Quoted("und") + " darf nicht am Ende stehen");
-            if (!manyHundreds.empty() && lastScale != nullptr && lastScale->value == 1)
-                return Quoted(manyHundreds) + " darf nicht auf " + Quoted(lastScale->shown) + " folgen";
+                return Next() ? Follows() : AtEnd("und");
+            if (manyHundreds.size > 0 && lastScale != nullptr && lastScale->value == 1) {
+                Quoted(manyHundreds.view());
+                reason_ << " darf nicht auf ";
+                Quoted(lastScale->shown);
+                reason_ << " folgen";
+                return false;
+            }
             if (!Next()) {
                 // Hundreds of eleven and more reach into the thousands: 1965 is neunzehnhundertfünfundsechzig.
-                groups.value[0] = static_cast<int16_t>(value % 1000);
+                groups[0] = static_cast<int16_t>(value % 1000);
                 if (value >= 1000)
-                    groups.value[1] = static_cast<int16_t>(value / 1000);
-                return std::nullopt;
+                    groups[1] = static_cast<int16_t>(value / 1000);
+                return true;
             }
             const Part &part = *Next();
             if (part.kind != Kind::Scale)
                 return Follows();
-            if (!manyHundreds.empty())
-                return Quoted(part.shown) + " darf nicht auf " + Quoted(manyHundreds) + " folgen";
+            if (manyHundreds.size > 0) {
+                Quoted(part.shown);
+                reason_ << " darf nicht auf ";
+                Quoted(manyHundreds.view());
+                reason_ << " folgen";
+                return false;
+            }
             if (lastScale != nullptr && part.value >= lastScale->value) {
-                return part.value == lastScale->value ? Quoted(part.shown) + " steht zweimal"
-                                                      : Quoted(part.shown) + " darf nicht nach der kleineren Stufe " +
-                                                            Quoted(lastScale->shown) + " stehen";
+                Quoted(part.shown);
+                if (part.value == lastScale->value) {
+                    reason_ << " steht zweimal";
+                } else {
+                    reason_ << " darf nicht nach der kleineren Stufe ";
+                    Quoted(lastScale->shown);
+                    reason_ << " stehen";
+                }
+                return false;
             }
             if (part.value == 1) {
                 if (start == at_)
                     value = 1;  // "tausend" alone
             } else if (start == at_) {
-                return Quoted(part.shown) + " braucht eine Zahl davor";
-            } else if (value == 1 && part.plural) {
-                return Quoted(part.shown) + " nach eins: richtig ist " + Quoted(detail::ScaleWord(part.value, false));
-            } else if (value > 1 && !part.plural) {
-                return Quoted(part.shown) + " nach mehr als eins: richtig ist " +
-                       Quoted(detail::ScaleWord(part.value, true));
+                Quoted(part.shown);
+                reason_ << " braucht eine Zahl davor";
+                return false;
+            } else if ((value == 1 && part.plural) || (value > 1 && !part.plural)) {
+                Quoted(part.shown);
+                reason_ << (value == 1 ? " nach eins: richtig ist " : " nach mehr als eins: richtig ist ");
+                Quoted(ScaleWord(part.value, value > 1));
+                return false;
             }
-            groups.value[part.value] = static_cast<int16_t>(value);
-            if (groups.count == 0)
-                groups.count = part.value + 1;
+            groups[part.value] = static_cast<int16_t>(value);
             lastScale = &part;
             ++at_;
             // "und" after a scale name: tausendundeins, eine Million und eins.
@@ -416,22 +777,41 @@ public:
     }
 
 private:
-    const Part *Next(std::size_t ahead = 0) const {
-        return at_ + ahead < parts_.size() ? &parts_[at_ + ahead] : nullptr;
+    // A multiplier of "hundert" from eleven to ninety-nine and the "hundert", as written.
+    struct ManyHundreds {
+        std::array<char, 64> text;
+        std::size_t size = 0;
+        std::string_view view() const { return {text.data(), size}; }
+    };
+
+    void Quoted(std::string_view text) { Quote(reason_, text, Escaped::OutsideNumberWords, spelling_); }
+
+    bool AtEnd(std::string_view part) {
+        Quoted(part);
+        reason_ << " darf nicht am Ende stehen";
+        return false;
     }
 
-    bool NextIs(Kind kind, std::size_t ahead = 0) const { return Next(ahead) && Next(ahead)->kind == kind; }
+    const Part *Next(int ahead = 0) const { return at_ + ahead < parts_.count ? parts_.part[at_ + ahead] : nullptr; }
+
+    bool NextIs(Kind kind, int ahead = 0) const { return Next(ahead) && Next(ahead)->kind == kind; }
 
     // Why the next part cannot stand where it stands.
-    std::string Follows() const {
-        const std::string_view part = parts_[at_].shown;
-        return at_ == 0 ? Quoted(part) + " darf nicht am Anfang stehen"
-                        : Quoted(part) + " darf nicht auf " + Quoted(parts_[at_ - 1].shown) + " folgen";
+    bool Follows() {
+        Quoted(parts_.part[at_]->shown);
+        if (at_ == 0) {
+            reason_ << " darf nicht am Anfang stehen";
+        } else {
+            reason_ << " darf nicht auf ";
+            Quoted(parts_.part[at_ - 1]->shown);
+            reason_ << " folgen";
+        }
+        return false;
     }
 
     // The count of parts from here of a number below one hundred, [unit und] tens,
     // unit or teen, with its value; 0 parts when there is none.
-    std::size_t BelowHundred(int &value) const {
+    int BelowHundred(int &value) const {
         if (NextIs(Kind::Unit) && NextIs(Kind::Und, 1) && NextIs(Kind::Tens, 2)) {
             value = Next()->value + Next(2)->value;
             return 3;
@@ -447,14 +827,17 @@ private:
     // value 0 when it is empty. The multiplier of "hundert" is a unit, or, as
     // years and amounts are spoken, a number from eleven to ninety-nine
     // (elfhundert, neunzehnhundertfünfundsechzig), written to manyHundreds.
-    std::optional<std::string> ReadGroup(int &value, std::string &manyHundreds) {
+    bool ReadGroup(int &value, ManyHundreds &manyHundreds) {
         bool hundert = false;
         int multiplier = 0;
-        const std::size_t length = BelowHundred(multiplier);
-        if (length > 0 && NextIs(Kind::Hundert, length) && (multiplier < 10 || multiplier > 10)) {
+        const int length = BelowHundred(multiplier);
+        if (length > 0 && NextIs(Kind::Hundert, length) && multiplier != 10) {
             if (multiplier > 10) {
-                for (std::size_t i = 0; i <= length; ++i)
-                    manyHundreds += parts_[at_ + i].shown;
+                for (int i = 0; i <= length; ++i) {
+                    const std::string_view shown = parts_.part[at_ + i]->shown;
+                    std::copy(shown.begin(), shown.end(), manyHundreds.text.begin() + manyHundreds.size);
+                    manyHundreds.size += shown.size();
+                }
             }
             value = 100 * multiplier;
             at_ += length + 1;
@@ -475,7 +858,7 @@ private:
             if (NextIs(Kind::Und)) {
                 ++at_;
                 if (!Next())
-                    return Quoted("und") + " darf nicht am Ende stehen";
+                    return AtEnd("und");
                 if (Next()->kind != Kind::Tens)
                     return Follows();
                 value += Next()->value;
@@ -486,62 +869,80 @@ private:
             value += part->value;
             ++at_;
         } else if (und) {
-            return part ? Follows() : Quoted("und") + " darf nicht am Ende stehen";
+            return part ? Follows() : AtEnd("und");
         }
-        return std::nullopt;
+        return true;
     }
 
-    std::vector<Part> parts_;
-    std::size_t at_ = 0;
+    const Parts &parts_;
+    TextOut &reason_;
+    Spelling spelling_;
+    int at_ = 0;
 };
+
+// Cuts the words of text into parts; false, with the reason written, when a
+// word is no part of a number. Reading a text with PlainLetters, it stops where
+// the text shows it is not plain as it stands, with notPlain set.
+template <class Source>
+bool CutWords(Source letters, Parts &parts, TextOut &reason, Spelling spelling, const bool &notPlain) {
+    Candidates<Source> found;
+    while (letters.NextWord()) {
+        const Source word = letters;
+        if (!CutWord(letters, parts, found) || notPlain) {
+            if (notPlain)
+                return false;
+            std::array<char, 4 * QuotedCharacters + 4> shown;
+            const std::string_view text = word.Shown(shown);
+            if (notPlain)
+                return false;
+            reason << "unbekanntes Wort ";
+            Quote(reason, text, Escaped::OutsideNumberWords, spelling);
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
-WordsToNumberResult WordsToNumber(std::string_view text) {
-    WordsToNumberResult result;
-    const std::string words = Plain(text);
-    std::vector<Part> parts;
-    parts.reserve(words.size() / 4 + 1);
-    for (std::size_t at = 0; at < words.size();) {
-        if (const std::size_t separator = SeparatorLength(words, at)) {
-            at += separator;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < words.size()) {
-            if (words.size() - end >= 8 && !MayHoldSeparator(EightAt(words.data() + end))) {
-                end += 8;
-            } else if (SeparatorLength(words, end) == 0) {
-                ++end;
-            } else {
-                break;
-            }
-        }
-        const std::string_view word = std::string_view(words).substr(at, end - at);
-        if (!CutWord(word, parts)) {
-            result.reason = "unbekanntes Wort " + Quoted(word);
-            return result;
-        }
-        at = end;
+Written WriteNumber(std::string_view text, Room room, const Options &options) {
+    TextOut reason(room);
+    reason << "ungültige Zahl in Worten: ";
+    TextOut reasonAfterStart = reason;
+    Parts parts;
+    bool notPlain = false;
+    bool cut = CutWords(PlainLetters(text, notPlain), parts, reason, options.spelling, notPlain);
+    if (notPlain) {
+        // The text must be made plain: read again from the start.
+        parts.count = 0;
+        parts.more = parts.holdsNull = false;
+        reason = reasonAfterStart;
+        const bool never = false;
+        cut = CutWords(Letters(text), parts, reason, options.spelling, never);
     }
-    if (parts.empty()) {
-        result.reason = "leere Zeile";
-        return result;
+    if (!cut)
+        return {reason.End(), false};
+    if (parts.count == 0) {
+        reason << "leere Zeile";
+        return {reason.End(), false};
     }
-    detail::Groups groups;
-    if (auto fault = Reader(std::move(parts)).Read(groups)) {
-        result.reason = *fault;
-        return result;
+    std::array<int16_t, MaxGroups> groups{};
+    if (!Reader(parts, reason, options.spelling).Read(groups))
+        return {reason.End(), false};
+    // The digits from the highest group that is not 0, that group without its leading zeros.
+    int top = MaxGroups - 1;
+    while (top > 0 && groups[top] == 0)
+        --top;
+    char *out = room.begin();
+    const char *const three = GroupDigits[groups[top]].data();
+    const int lead = groups[top] >= 100 ? 0 : groups[top] >= 10 ? 1 : 2;
+    for (int k = lead; k < 3; ++k)
+        *out++ = three[k];
+    for (int index = top - 1; index >= 0; --index) {
+        std::memcpy(out, GroupDigits[groups[index]].data(), 3);
+        out += 3;
     }
-    for (int index = detail::MaxGroups - 1; index >= 0; --index) {
-        const int value = groups.value[index];
-        const char three[] = {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
-                              static_cast<char>('0' + value % 10)};
-        result.digits.append(three, 3);
-    }
-    result.digits.erase(0, std::min(result.digits.find_first_not_of('0'), result.digits.size() - 1));
-    result.valid = true;
-    return result;
+    return {out, true};
 }
 
 }  // namespace number

@@ -33,11 +33,14 @@ contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1
   usr/share/applications/org.belvrano.Belvrano.desktop usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg usr/share/icons/hicolor/48x48/apps/org.belvrano.Belvrano.png \
   usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
-contains "$dev" usr/include/belvrano/number_words.h usr/lib/x86_64-linux-gnu/libbelvrano_number.a \
-  usr/lib/x86_64-linux-gnu/cmake/BelvranoNumber/BelvranoNumberConfig.cmake \
-  usr/lib/x86_64-linux-gnu/pkgconfig/belvrano-number.pc \
+contains "$dev" usr/include/belvrano/base.h usr/include/belvrano/lines.h usr/include/belvrano/dictionary.h \
+  usr/include/belvrano/ordinal.h usr/include/belvrano/amount.h usr/include/belvrano/words_to_number.h \
+  usr/lib/x86_64-linux-gnu/libbelvrano.a usr/lib/x86_64-linux-gnu/cmake/Belvrano/BelvranoConfig.cmake \
+  usr/lib/x86_64-linux-gnu/pkgconfig/belvrano.pc \
   usr/share/doc/belvrano-dev/copyright usr/share/doc/belvrano-dev/changelog.Debian.gz
 if dpkg-deb -c "$dev" | awk '{print $6}' | grep -q '^\./usr/bin/'; then fail "belvrano-dev enthält Programme"; fi
+headers=$(dpkg-deb -c "$dev" | awk '{print $6}' | grep -c '^\./usr/include/belvrano/.*\.h$')
+[ "$headers" = 6 ] || fail "belvrano-dev enthält $headers Header statt der 6 öffentlichen"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -49,9 +52,9 @@ done
 dpkg-deb -x "$dev" "$root/dev"
 # shellcheck disable=SC2046
 g++ -std=c++20 tests/packaging/consumer/main.cpp -o "$root/consumer" \
-  $(PKG_CONFIG_PATH=$root/dev/usr/lib/x86_64-linux-gnu/pkgconfig pkg-config --cflags --libs belvrano-number) ||
+  $(PKG_CONFIG_PATH=$root/dev/usr/lib/x86_64-linux-gnu/pkgconfig pkg-config --cflags --libs belvrano) ||
   fail "kein Programm lässt sich gegen belvrano-dev bauen"
-[ "$("$root/consumer" 12)" = zwölf ] || fail "das Programm gegen belvrano-dev schreibt nicht zwölf"
+[ "$("$root/consumer" 12 | head -1)" = zwölf ] || fail "das Programm gegen belvrano-dev schreibt nicht zwölf"
 out=$(desktop-file-validate "$root/usr/share/applications/org.belvrano.Belvrano.desktop" 2>&1)
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml" ||

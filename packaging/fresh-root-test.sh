@@ -62,6 +62,6 @@ kill "$BPID" "$OBPID" "$XPID"; wait "$BPID" "$OBPID" "$XPID" 2>/dev/null || true
 
 apt-get install -y -q --reinstall ./belvrano-dev_*.deb g++ cmake ninja-build pkgconf >/dev/null
 cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consumer-build >/dev/null
-g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano-number)
-echo "CMake: $(consumer-build/consumer 12), pkg-config: $(./consumer-pc 12)"
+g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano)
+echo "CMake: $(consumer-build/consumer 12 | head -1), pkg-config: $(./consumer-pc 12 | head -1)"
 IN_ROOT

@@ -126,6 +126,40 @@ TEST(Modes, ALineLongerThanAMegabyteIsReadWhole) {
     EXPECT_EQ(tooLong.status, 1);
 }
 
+// Every mode words a line of digits only (on its shorter way, up to 63 digits) as it
+// words the same text given as an argument, with its echo, whatever the line's length.
+TEST(Modes, ALineOfDigitsIsWordedAsTheSameArgumentInEveryMode) {
+    std::string input;
+    std::vector<std::string> texts;
+    uint64_t seed = 5;
+    for (std::size_t length = 1; length <= 70; ++length) {
+        std::string digits;
+        for (std::size_t d = 0; d < length; ++d) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            digits += static_cast<char>('0' + (seed >> 33) % (length % 3 == 0 ? 2 : 10));
+        }
+        texts.push_back(digits);
+        input += digits + "\n";
+    }
+    for (const std::vector<std::string> &mode :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--rechtschreibung"},
+                                               {"--ordnungszahl"},
+                                               {"--betrag"},
+                                               {"--betrag", "--waehrung=CHF"},
+                                               {"--schweiz"},
+                                               {"--ordnungszahl", "--schweiz"}}) {
+        std::vector<std::string> args = mode;
+        args.push_back("--echo");
+        const Result lines = Zahlwort(args, input);
+        args.push_back("--");
+        args.insert(args.end(), texts.begin(), texts.end());
+        const Result arguments = Zahlwort(args);
+        EXPECT_EQ(lines.out, arguments.out) << (mode.empty() ? "" : mode[0]);
+        EXPECT_EQ(lines.status, arguments.status);
+    }
+}
+
 TEST(Modes, WrongCombinationsExitWithStatus2) {
     for (const auto &[args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--betrag", "--zahl"}, "„--betrag“ und „--zahl“ schließen einander aus"},

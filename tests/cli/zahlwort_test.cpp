@@ -75,12 +75,12 @@ TEST(Zahlwort, EveryByteOfAShortLineDecidesItsEcho) {
 }
 
 // Lines of digits only take a shorter way than other lines: a byte next to
-// the digits in value, or any other, after a run of up to 32 digits sends a
+// the digits in value, or any other, after a run of up to 64 digits sends a
 // line the whole way, just as the same text given as an argument.
 TEST(Zahlwort, ALineOfDigitsAndAnyOtherByteIsWordedAsAWhole) {
     std::string input, expected;
     for (const std::string other : {"/", ":", "A", "a", "i", "j", "~", "\x7F", "\x80", "\xB0", "\xFF", " ", "\r"}) {
-        for (const std::size_t count : {1, 2, 15, 16, 17, 31, 32, 33}) {
+        for (const std::size_t count : {1, 2, 15, 16, 17, 31, 32, 33, 47, 62, 63, 64}) {
             for (const std::size_t at : {std::size_t{0}, count / 2, count}) {
                 std::string line(count, '7');
                 line.insert(at, other);
@@ -145,6 +145,40 @@ TEST(Zahlwort, EndsQuietlyWhenTheReaderClosesThePipe) {
     EXPECT_EQ(out,
               "einhundertdreiundzwanzig Millionen vierhundertsechsundfünfzigtausend siebenhundertneunundachtzig\n");
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// On pipes the filter asks for 1 MB of pipe, so that it does not wait for its reader after
+// every block it writes; where the system allows no pipe that large, it asks in vain, quietly.
+TEST(Zahlwort, AsksForAMegabyteOfPipeOnBothSides) {
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    for (const int fd : {in[0], in[1], out[0], out[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    char program[] = ZAHLWORT;
+    char *argv[] = {program, nullptr};
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, ZAHLWORT, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    ASSERT_EQ(write(in[1], "12\n", 3), 3);
+    close(in[1]);
+    EXPECT_EQ(ReadAll(out[0]), "zwölf\n");
+    int status;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream limit("/proc/sys/fs/pipe-max-size");
+    long most = 0;
+    limit >> most;
+    if (geteuid() == 0 || most >= (1 << 20)) {
+        EXPECT_GE(fcntl(out[0], F_GETPIPE_SZ), 1 << 20);
+    }
+    close(out[0]);
 }
 
 // A stream that gives input, then fails with error; written to, it fails at once.
@@ -305,7 +339,7 @@ TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
              {{"-er1", "5"}, "20\n5\nfünf\n"},
              {{"--rand=1", "--e", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
              {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
-             {{"-eV", "-ü"}, "zahlwort 1.0\n"},
+             {{"-eV", "-ü"}, "zahlwort " BELVRANO_VERSION "\n"},
          }) {
         EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << args[0];
     }

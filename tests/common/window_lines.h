@@ -6,23 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "number/number_words.h"
-#include "number/swiss.h"
+#include "forms.h"
 
 namespace layouts {
 
-inline std::string WindowLines(std::string_view digits, number::Spelling spelling, std::string_view join = "") {
+inline std::string WindowLines(std::string_view digits, belvrano::Spelling spelling, std::string_view join = "") {
     std::string text;
-    const auto add = [&](std::string_view line) {
+    for (const std::string &line : forms::Lines(digits, spelling)) {
         if (!text.empty())
             text += join;
         text += line;
-    };
-    if (spelling == number::Spelling::Swiss) {
-        number::SwissNumberToWords(digits, add);
-    } else {
-        number::WordingState state;
-        number::NumberToWords(state, digits, add);
     }
     return text;
 }

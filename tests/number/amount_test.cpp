@@ -1,6 +1,7 @@
-#include "number/amount.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/common/forms.h"
 
 #include <cstdio>
 #include <map>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "number/words_to_number.h"
 #include "peers.h"
 #include "sample_numbers.h"
 
@@ -18,26 +18,26 @@ namespace {
 struct Case {
     std::string text;
     std::string line;
-    std::optional<number::Currency> currency = std::nullopt;
+    std::optional<forms::Currency> currency = std::nullopt;
 };
 
-class AmountToWordsTest : public testing::TestWithParam<Case> {};
+class AmountWordsTest : public testing::TestWithParam<Case> {};
 
 // A refused amount says why and is not valid; a worded one is.
-TEST_P(AmountToWordsTest, WordsTheAmountOrNamesWhyItIsNone) {
-    const number::AmountWords amount = number::WordAmount(GetParam().text, GetParam().currency);
-    EXPECT_EQ(amount.line, GetParam().line);
-    EXPECT_EQ(amount.valid, !amount.line.starts_with("ungültiger Betrag") && amount.line != "zu großer Betrag");
+TEST_P(AmountWordsTest, WordsTheAmountOrNamesWhyItIsNone) {
+    const forms::Line amount = forms::Amount(GetParam().text, GetParam().currency);
+    EXPECT_EQ(amount.text, GetParam().line);
+    EXPECT_EQ(amount.ok, !amount.text.starts_with("ungültiger Betrag") && amount.text != "zu großer Betrag");
 }
 
-constexpr auto Eur = number::Currency::Euro;
-constexpr auto Chf = number::Currency::Franken;
+constexpr auto Eur = forms::Currency::Euro;
+constexpr auto Chf = forms::Currency::Franken;
 const std::string Refused = "ungültiger Betrag: ";
 
 // The plain amounts, worded as they always were but for the x01 forms before a
 // plural name ("ein" without ending: leo.org, Dr. Bopp, "hundertein Gründe").
 INSTANTIATE_TEST_SUITE_P(
-    Plain, AmountToWordsTest,
+    Plain, AmountWordsTest,
     testing::ValuesIn(std::vector<Case>{
         {"1.234,56", "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent"},
         {"1 234,56", "eintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent"},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 // The currency: --waehrung's, else the text's, else Euro; for Franken "." only ever separates the Rappen.
-INSTANTIATE_TEST_SUITE_P(Currencies, AmountToWordsTest,
+INSTANTIATE_TEST_SUITE_P(Currencies, AmountWordsTest,
                          testing::ValuesIn(std::vector<Case>{
                              {"1'000'000.00", "eine Million Franken", Chf},
                              {"0,05", "null Franken und fünf Rappen", Chf},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Currencies, AmountToWordsTest,
                          }));
 
 // Every text that is no plain amount is refused, naming what was found: none is read as some other amount.
-INSTANTIATE_TEST_SUITE_P(Refused, AmountToWordsTest,
+INSTANTIATE_TEST_SUITE_P(Refused, AmountWordsTest,
                          testing::ValuesIn(std::vector<Case>{
                              {"Rechnung Nr. 4711: 99,90 €", Refused + "unbekanntes Wort „Rechnung“"},
                              {"12.50 CHF, inkl. MwSt.", Refused + "unerwartetes Zeichen „,“"},
@@ -152,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Refused, AmountToWordsTest,
                               Refused + "„" + std::string(40, '1') + "…“ hat mehr als zwei Nachkommastellen"},
                          }));
 
-TEST(AmountToWords, SwissSpellingForASwissReceipt) {
-    EXPECT_EQ(number::AmountToWords("1'030.35", Chf, number::Spelling::Swiss),
+TEST(AmountWords, SwissSpellingForASwissReceipt) {
+    EXPECT_EQ(forms::Amount("1'030.35", Chf, forms::Spelling::Swiss).text,
               "eintausenddreissig Franken und fünfunddreissig Rappen");
-    EXPECT_EQ(number::AmountToWords(std::string(61, '1'), Chf, number::Spelling::Swiss), "zu grosser Betrag");
+    EXPECT_EQ(forms::Amount(std::string(61, '1'), Chf, forms::Spelling::Swiss).text, "zu grosser Betrag");
 }
 
 // The same amount written in every way the grammar allows reads the same, and its words read back to it.
-TEST(AmountToWords, EveryWritingOfARandomAmountReadsBackToIt) {
+TEST(AmountWords, EveryWritingOfARandomAmountReadsBackToIt) {
     samples::Numbers numbers(60);
     for (int i = 0; i < 5000; ++i) {
         const std::string units = numbers.Up(60);
@@ -179,21 +179,21 @@ TEST(AmountToWords, EveryWritingOfARandomAmountReadsBackToIt) {
         const std::string decimal = mark != "." && numbers.Draw(2) == 0 ? "." : ",";
         const std::string tail = cents == 0 && numbers.Draw(2) == 0 ? ",-" : decimal + two;
         const std::string text = (chf ? "CHF " : "") + grouped + tail + (chf ? "" : " €");
-        const number::AmountWords amount = number::WordAmount(text);
-        ASSERT_TRUE(amount.valid) << text << ": " << amount.line;
+        const forms::Line amount = forms::Amount(text);
+        ASSERT_TRUE(amount.ok) << text << ": " << amount.text;
         const std::string unitName = chf ? " Franken" : " Euro";
-        const std::size_t at = amount.line.find(unitName);
-        ASSERT_NE(at, std::string::npos) << amount.line;
+        const std::size_t at = amount.text.find(unitName);
+        ASSERT_NE(at, std::string::npos) << amount.text;
         std::string plainUnits = units;
         plainUnits.erase(0, std::min(plainUnits.find_first_not_of('0'), plainUnits.size() - 1));
-        EXPECT_EQ(number::WordsToNumber(amount.line.substr(0, at)).digits, plainUnits) << text;
-        const std::string rest = amount.line.substr(at + unitName.size());
+        EXPECT_EQ(forms::WordsToNumber(amount.text.substr(0, at)).digits, plainUnits) << text;
+        const std::string rest = amount.text.substr(at + unitName.size());
         if (cents == 0) {
             EXPECT_EQ(rest, "") << text;
         } else {
-            ASSERT_TRUE(rest.starts_with(" und ")) << amount.line;
+            ASSERT_TRUE(rest.starts_with(" und ")) << amount.text;
             const std::string centWords = rest.substr(5, rest.rfind(' ') - 5);
-            EXPECT_EQ(number::WordsToNumber(centWords).digits, std::to_string(cents)) << text;
+            EXPECT_EQ(forms::WordsToNumber(centWords).digits, std::to_string(cents)) << text;
         }
     }
 }
@@ -225,7 +225,7 @@ struct Differences {
     }
 };
 
-TEST(AmountToWords, AgreesWithLibnumbertextWhereverItIsRight) {
+TEST(AmountWords, AgreesWithLibnumbertextWhereverItIsRight) {
     peers::Numbertext peer;
     samples::Numbers numbers(24);
     Differences differences;
@@ -236,7 +236,7 @@ TEST(AmountToWords, AgreesWithLibnumbertextWhereverItIsRight) {
             units = "0";
         const int cents = static_cast<int>(numbers.Draw(100));
         const std::string amount = units + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
-        const std::string ours = number::AmountToWords(amount, chf ? Chf : Eur);
+        const std::string ours = forms::Amount(amount, chf ? Chf : Eur).text;
         if (units.size() > peers::NumbertextDigits) {
             ++differences.outOfRange;
             continue;

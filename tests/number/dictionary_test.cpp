@@ -1,6 +1,7 @@
-#include "number/dictionary.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/common/forms.h"
 
 #include <cstdio>
 #include <map>
@@ -21,7 +22,7 @@ struct Case {
 class DictionaryWordsTest : public testing::TestWithParam<Case> {};
 
 TEST_P(DictionaryWordsTest, WordsTheNumberAsOneLine) {
-    EXPECT_EQ(number::DictionaryWords(GetParam().text), GetParam().words);
+    EXPECT_EQ(forms::Dictionary(GetParam().text), GetParam().words);
 }
 
 // The x01 forms: "ein" without ending before a plural scale name (hundertein
@@ -70,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(DictionaryWords, SwissSpellingWritesSs) {
-    EXPECT_EQ(number::DictionaryWords("33033", number::Spelling::Swiss), "dreiunddreissigtausenddreiunddreissig");
-    EXPECT_EQ(number::DictionaryWords(std::string(61, '1'), number::Spelling::Swiss), "zu grosse Zahl");
+    EXPECT_EQ(forms::Dictionary("33033", forms::Spelling::Swiss), "dreiunddreissigtausenddreiunddreissig");
+    EXPECT_EQ(forms::Dictionary(std::string(61, '1'), forms::Spelling::Swiss), "zu grosse Zahl");
 }
 
 // Where a peer differs, and what it should have written: each kind of
@@ -105,7 +106,7 @@ TEST(DictionaryWords, AgreesWithIcuForRandomNumbersUpTo18DigitsButForTheX01Forms
                 peer = std::regex_replace(peer, oneBeforePlural, "hundertein $1");
                 ++differences.kinds["ICU „…hunderteine Millionen“, richtig „…hundertein Millionen“"];
             }
-            ASSERT_EQ(number::DictionaryWords(n), peer) << n;
+            ASSERT_EQ(forms::Dictionary(n), peer) << n;
             ++differences.compared;
         }
     }
@@ -121,7 +122,7 @@ TEST(DictionaryWords, AgreesWithLibnumbertextUpTo24Digits) {
     for (int digits = 1; digits <= peers::NumbertextDigits; ++digits) {
         for (int i = 0; i < 1000; ++i) {
             const std::string n = numbers.Next(digits);
-            ASSERT_EQ(number::DictionaryWords(n), peer.Words("", n)) << n;
+            ASSERT_EQ(forms::Dictionary(n), peer.Words("", n)) << n;
             ++differences.compared;
         }
     }

@@ -1,5 +1,7 @@
 #include "number/number_words.h"
 
+#include "number/lines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "sample_numbers.h"
 
 namespace {
 
@@ -241,10 +245,10 @@ TEST(NumberToWords, ARefusedLineEndsTheConversionAndKeepsWhatWasAdded) {
     EXPECT_EQ(number::CharacterCount(lines[0]), 233);
 }
 
-// The wording written into an area is the sink's lines, each ended by a line
-// feed, whatever the number, and stays within MaxWordingBytes; DigitsToWords
-// gives the same for a text of digits only, zeros and 61 digits included.
-TEST(NumberToWords, WritingIntoAnAreaGivesTheSinksLines) {
+// The public form of the window's format gives the lines that NumberToWords
+// hands to its sink, joined by line feeds, whatever the text: messages, zeros,
+// short numbers (the fast path) and long ones (the general path).
+TEST(NumberLines, AreTheSinksLinesJoined) {
     std::vector<std::string> texts = {"",
                                       "abc",
                                       "0",
@@ -256,93 +260,24 @@ TEST(NumberToWords, WritingIntoAnAreaGivesTheSinksLines) {
                                       "1001",
                                       "001001001",
                                       "12'003'123'011",
+                                      "-5",
+                                      "1.5 Mio",
                                       std::string(60, '1'),
                                       std::string(60, '7'),
                                       std::string(60, '9'),
                                       std::string(61, '1')};
-    uint64_t seed = 42;
-    for (int i = 0; i < 3000; ++i) {
-        std::string digits;
-        seed = seed * 6364136223846793005u + 1442695040888963407u;
-        const int count = 1 + static_cast<int>((seed >> 33) % 61);
-        for (int d = 0; d < count; ++d) {
-            seed = seed * 6364136223846793005u + 1442695040888963407u;
-            // Rich in zeros and ones, so that groups of 0 and of x01 occur.
-            const auto draw = (seed >> 33) % 16;
-            digits += static_cast<char>('0' + (draw < 6 ? 0 : draw < 10 ? 1 : draw - 6));
-        }
-        texts.push_back(digits);
-    }
-    constexpr std::size_t Guard = 64;
-    std::vector<char> area(number::MaxWordingBytes + Guard);
+    samples::Numbers numbers(42);
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back(numbers.Up(60));
     for (const std::string &text : texts) {
         std::string expected;
         for (const std::string &line : Convert(text))
-            expected += line + "\n";
-        std::fill(area.begin(), area.end(), '#');
-        number::WordingState state;
-        const char *end = number::NumberToWords(state, text, area.data());
-        EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << text;
-        EXPECT_EQ(std::string(area.end() - Guard, area.end()), std::string(Guard, '#')) << text;
-        if (text.find_first_not_of("0123456789") == std::string::npos) {
-            std::fill(area.begin(), area.end(), '#');
-            number::WordingState digitState;
-            end = number::DigitsToWords(digitState, text, area.data());
-            EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << text;
-            EXPECT_EQ(std::string(area.end() - Guard, area.end()), std::string(Guard, '#')) << text;
-            EXPECT_EQ(digitState.GroupWorded, state.GroupWorded) << text;
-        }
-    }
-}
-
-// The filter's digit lines sit in its read block, followed by whatever comes
-// next: the words must not depend on the bytes behind the digits, which are
-// read with them, nor on the leading group's length or zeros before it.
-TEST(NumberToWords, DigitsReadAheadGiveTheSameLines) {
-    std::vector<std::string> numbers = {"1",
-                                        "12",
-                                        "123",
-                                        "1000",
-                                        "101001",
-                                        "001",
-                                        "000123",
-                                        "1000000",
-                                        "001001001001001001",
-                                        "999999999999999999",
-                                        "100000000000000000",
-                                        "0",
-                                        "000",
-                                        std::string(19, '7'),
-                                        std::string(60, '9')};
-    uint64_t seed = 7;
-    for (int i = 0; i < 2000; ++i) {
-        std::string digits;
-        seed = seed * 6364136223846793005u + 1442695040888963407u;
-        const int count = 1 + static_cast<int>((seed >> 33) % 18);
-        for (int d = 0; d < count; ++d) {
-            seed = seed * 6364136223846793005u + 1442695040888963407u;
-            const auto draw = (seed >> 33) % 16;
-            digits += static_cast<char>('0' + (draw < 6 ? 0 : draw < 10 ? 1 : draw - 6));
-        }
-        numbers.push_back(digits);
-    }
-    // Bytes behind the digits: a line feed and more digits, and bytes below and above the digits.
-    const std::string behind[] = {"\n4567\n89", std::string(40, '\0'), std::string(40, '\xff'), std::string(40, '/')};
-    std::vector<char> area(number::MaxWordingBytes);
-    for (const std::string &digits : numbers) {
-        std::string expected;
-        for (const std::string &line : Convert(digits))
-            expected += line + "\n";
-        for (const std::string &after : behind) {
-            const std::string block = digits + after + std::string(32, '5');
-            number::WordingState state;
-            const char *end =
-                number::DigitsToWordsReadingAhead(state, std::string_view(block.data(), digits.size()), area.data());
-            EXPECT_EQ(std::string(static_cast<const char *>(area.data()), end), expected) << digits;
-            number::WordingState plain;
-            number::NumberToWords(plain, digits, area.data());
-            EXPECT_EQ(state.GroupWorded, plain.GroupWorded) << digits;
-        }
+            expected += (expected.empty() ? "" : "\n") + line;
+        belvrano::Buffer buffer;
+        const belvrano::Result result = belvrano::NumberLines(text, buffer);
+        EXPECT_EQ(result.ok() ? result.words() : result.reason(), expected) << text;
+        EXPECT_EQ(result.ok(), text.find_first_of("0123456789") != std::string::npos && expected != "zu große Zahl")
+            << text;
     }
 }
 

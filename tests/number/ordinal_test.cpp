@@ -1,6 +1,7 @@
-#include "number/ordinal.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/common/forms.h"
 
 #include <cstdio>
 #include <map>
@@ -18,10 +19,10 @@ struct Case {
     std::string words;
 };
 
-class OrdinalToWordsTest : public testing::TestWithParam<Case> {};
+class OrdinalWordsTest : public testing::TestWithParam<Case> {};
 
-TEST_P(OrdinalToWordsTest, WordsTheOrdinal) {
-    EXPECT_EQ(number::OrdinalToWords(GetParam().text), GetParam().words);
+TEST_P(OrdinalWordsTest, WordsTheOrdinal) {
+    EXPECT_EQ(forms::Ordinal(GetParam().text), GetParam().words);
 }
 
 // Ordinals are one word (Duden, "Million": "die dreimillionste Fruchtfliege";
@@ -30,7 +31,7 @@ TEST_P(OrdinalToWordsTest, WordsTheOrdinal) {
 // the plural's "en": einmillionste, zweimillionste). The endings: -te up to
 // nineteen, -ste from twenty on, erste, dritte, siebte, achte (Duden; canoo.net,
 // Dr. Bopp, "Zum 101. Mal": hunderterste, hundertdritte).
-INSTANTIATE_TEST_SUITE_P(Cases, OrdinalToWordsTest,
+INSTANTIATE_TEST_SUITE_P(Cases, OrdinalWordsTest,
                          testing::ValuesIn(std::vector<Case>{
                              {"1", "erste"},
                              {"2", "zweite"},
@@ -76,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrdinalToWordsTest,
                              {std::string(61, '1'), "zu große Zahl"},
                          }));
 
-TEST(OrdinalToWords, SwissSpellingWritesSs) {
-    EXPECT_EQ(number::OrdinalToWords("30", number::Spelling::Swiss), "dreissigste");
+TEST(OrdinalWords, SwissSpellingWritesSs) {
+    EXPECT_EQ(forms::Ordinal("30", forms::Spelling::Swiss), "dreissigste");
 }
 
 // However long, an ordinal is one word.
-TEST(OrdinalToWords, IsOneWordForEveryRandomNumber) {
+TEST(OrdinalWords, IsOneWordForEveryRandomNumber) {
     samples::Numbers numbers(61);
     for (int i = 0; i < 5000; ++i) {
         const std::string n = numbers.Up(60);
-        const std::string words = number::OrdinalToWords(n);
+        const std::string words = forms::Ordinal(n);
         ASSERT_EQ(words.find(' '), std::string::npos) << n;
         ASSERT_TRUE(words.ends_with("te")) << n;
     }
@@ -96,7 +97,7 @@ TEST(OrdinalToWords, IsOneWordForEveryRandomNumber) {
 // the plural and the "eine" ("zwei Millionenste", "eine Millionste"), all of
 // which the dictionaries write otherwise (Duden, "Million": dreimillionste;
 // leo.org, Dr. Bopp: einmillionste, zweimillionste). Mended, it agrees.
-TEST(OrdinalToWords, AgreesWithIcuWhereItIsRight) {
+TEST(OrdinalWords, AgreesWithIcuWhereItIsRight) {
     peers::Icu icu("%spellout-ordinal");
     ASSERT_TRUE(icu.Ready());
     samples::Numbers numbers(18);
@@ -126,7 +127,7 @@ TEST(OrdinalToWords, AgreesWithIcuWhereItIsRight) {
             ++kinds["ICU „zwei Millionenste“, „eine Millionste“, richtig „zweimillionste“, „einmillionste“"];
         }
         ++compared;
-        ASSERT_EQ(number::OrdinalToWords(n), peer) << n;
+        ASSERT_EQ(forms::Ordinal(n), peer) << n;
     }
     std::printf("ICU %%spellout-ordinal: %d compared\n", compared);
     for (const auto &[kind, count] : kinds)
@@ -136,7 +137,7 @@ TEST(OrdinalToWords, AgreesWithIcuWhereItIsRight) {
 // libnumbertext's ordinals follow the same rules below 10^24, but for the blanks
 // it leaves between the parts (one word: Duden, "Million"; leo.org, Dr. Bopp)
 // and for zero.
-TEST(OrdinalToWords, AgreesWithLibnumbertextWhereverItIsRight) {
+TEST(OrdinalWords, AgreesWithLibnumbertextWhereverItIsRight) {
     peers::Numbertext peer;
     samples::Numbers numbers(25);
     std::map<std::string, int> kinds;
@@ -160,7 +161,7 @@ TEST(OrdinalToWords, AgreesWithLibnumbertextWhereverItIsRight) {
             ++kinds["„zwei Millionen vierundzwanzigste“ statt „zweimillionenvierundzwanzigste“"];
         }
         ++compared;
-        ASSERT_EQ(number::OrdinalToWords(n), expected) << n;
+        ASSERT_EQ(forms::Ordinal(n), expected) << n;
     }
     EXPECT_EQ(peer.Words("ordinal", "0"), "te");  // the zero it leaves out
     std::printf("libnumbertext --ordnungszahl: %d compared, and 0 (\"te\" for \"nullte\")\n", compared);

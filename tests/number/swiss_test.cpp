@@ -1,5 +1,5 @@
-#include "number/swiss.h"
-
+// The window's format in Swiss spelling: the words of the core's Swiss tables,
+// laid out and broken into lines as the standard ones are.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "number/number_words.h"
 #include "sample_numbers.h"
+#include "tests/common/forms.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ Lines Window(std::string_view text) {
 }
 
 Lines Swiss(std::string_view text) {
-    Lines lines;
-    number::SwissNumberToWords(text, [&](std::string_view line) { lines.emplace_back(line); });
-    return lines;
+    return forms::Lines(text, forms::Spelling::Swiss);
 }
 
 std::string Joined(const Lines &lines) {
@@ -32,13 +31,7 @@ std::string Joined(const Lines &lines) {
     return text;
 }
 
-TEST(SwissSpelling, WritesEverySharpSAsSs) {
-    EXPECT_EQ(number::SwissSpelling("dreißig Straße ß"), "dreissig Strasse ss");
-    EXPECT_EQ(number::SwissSpelling("fünf"), "fünf");
-    EXPECT_EQ(number::Spelled("groß", number::Spelling::Standard), "groß");
-}
-
-TEST(SwissNumberToWords, IsTheWindowsFormatWithSs) {
+TEST(SwissLines, AreTheWindowsFormatWithSs) {
     EXPECT_EQ(Swiss("30"), Lines{"dreissig"});
     EXPECT_EQ(Swiss("1000"), Lines{"eintausend "});
     EXPECT_EQ(Swiss("1001"), Lines{"eintausend eins"});
@@ -52,21 +45,21 @@ TEST(SwissNumberToWords, IsTheWindowsFormatWithSs) {
 
 // A line of the window's format ends where the next piece would pass 254
 // characters; with "ss" the pieces grow, so the lines break anew.
-TEST(SwissNumberToWords, BreaksTheLongerWordsIntoLinesOfAtMost254Characters) {
+TEST(SwissLines, BreakTheLongerWordsIntoLinesOfAtMost254Characters) {
     const Lines lines = Swiss(std::string(60, '3'));
     ASSERT_GT(lines.size(), 1u);
     for (const std::string &line : lines)
         EXPECT_LE(number::CharacterCount(line), number::MaxLineLength);
-    EXPECT_EQ(Joined(lines), number::SwissSpelling(Joined(Window(std::string(60, '3')))));
+    EXPECT_EQ(Joined(lines), forms::WithSs(Joined(Window(std::string(60, '3')))));
 }
 
-TEST(SwissNumberToWords, MatchesTheWindowsFormatForRandomNumbers) {
+TEST(SwissLines, MatchTheWindowsFormatForRandomNumbers) {
     samples::Numbers numbers(41);
     for (int i = 0; i < 20000; ++i) {
         const std::string n = numbers.Up(60);
         const Lines window = Window(n), swiss = Swiss(n);
         const std::string joined = Joined(window);
-        ASSERT_EQ(Joined(swiss), number::SwissSpelling(joined)) << n;
+        ASSERT_EQ(Joined(swiss), forms::WithSs(joined)) << n;
         if (joined.find("ß") == std::string::npos) {
             ASSERT_EQ(swiss, window) << n;  // the same words break alike
         }

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/forms.h"
+
 #include <string>
 #include <vector>
 
-#include "number/dictionary.h"
-#include "number/words_to_number.h"
 #include "sample_numbers.h"
 
 namespace {
@@ -36,15 +36,15 @@ TEST(WordsToNumber, ReadsEveryTextAsItsNfcForm) {
         {" ", {" \u0308", "\u00A0", "\u2000"}},
     };
     for (int i = 0; i < 20000; ++i) {
-        std::string text = number::DictionaryWords(numbers.Up(60));
+        std::string text = forms::Dictionary(numbers.Up(60));
         for (int changes = static_cast<int>(numbers.Draw(3)); changes > 0; --changes) {
             const auto &[letter, replacements] = swaps[numbers.Draw(swaps.size())];
             const std::size_t at = text.find(letter, numbers.Draw(text.size()));
             if (at != std::string::npos)
                 text.replace(at, letter.size(), replacements[numbers.Draw(replacements.size())]);
         }
-        const number::WordsToNumberResult asIs = number::WordsToNumber(text);
-        const number::WordsToNumberResult normal = number::WordsToNumber(Nfc(text));
+        const forms::Read asIs = forms::WordsToNumber(text);
+        const forms::Read normal = forms::WordsToNumber(Nfc(text));
         ASSERT_EQ(asIs.valid, normal.valid) << text << ": " << asIs.reason << " / " << normal.reason;
         ASSERT_EQ(asIs.digits, normal.digits) << text;
     }

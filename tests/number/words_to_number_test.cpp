@@ -1,13 +1,12 @@
-#include "number/words_to_number.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/common/forms.h"
 
 #include <string>
 #include <vector>
 
-#include "number/dictionary.h"
 #include "number/number_words.h"
-#include "number/swiss.h"
 #include "sample_numbers.h"
 #include "tests/common/window_lines.h"
 
@@ -21,7 +20,7 @@ struct Case {
 class WordsToNumberTest : public testing::TestWithParam<Case> {};
 
 TEST_P(WordsToNumberTest, ReadsTheWordsOrNamesTheFault) {
-    const number::WordsToNumberResult result = number::WordsToNumber(GetParam().words);
+    const forms::Read result = forms::WordsToNumber(GetParam().words);
     const std::string &expected = GetParam().digitsOrReason;
     if (expected.starts_with("!")) {
         EXPECT_FALSE(result.valid) << result.digits;
@@ -160,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WordsToNumberTest,
                              {"Café", "!unbekanntes Wort „Caf\\u00E9“"},
                              {"\xFFzwei", "!unbekanntes Wort „\\xFFzwei“"},
                              {"f\xC3<nf", "!unbekanntes Wort „f\\xC3<nf“"},  // no "ü", though ü is C3 BC
+                             // a word that ends in the first byte of a letter of two bytes
+                             {"&uennfun\xC3", "!unbekanntes Wort „&uennfun\\xC3“"},
+                             {"zwölf\xC3", "!unbekanntes Wort „zwölf\\xC3“"},
                              {"\U0001F600", "!unbekanntes Wort „\\U0001F600“"},
                              {std::string(50, 'x'), "!unbekanntes Wort „" + std::string(40, 'x') + "…“"},
                          }));
@@ -249,7 +251,7 @@ private:
         if (style == 2 && !part.empty() && part[0] >= 'a' && part[0] <= 'z')
             part[0] = static_cast<char>(part[0] - 'a' + 'A');
         if (style == 3)
-            part = number::SwissSpelling(part);
+            part = forms::WithSs(part);
         if (style == 4) {
             for (const auto &[umlaut, plain] : {std::pair{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}}) {
                 for (std::size_t at; (at = part.find(umlaut)) != std::string::npos;)
@@ -262,6 +264,26 @@ private:
     samples::Numbers &random_;
 };
 
+// A text is read the same whether it stands as it is read (ASCII and the
+// umlauts) or must be made plain first: a soft hyphen at its end, which makes it
+// so, changes nothing, neither the digits nor the reason of a text that is none.
+TEST(WordsToNumber, ReadsTextsThatMustBeMadePlainAlike) {
+    samples::Numbers numbers(77);
+    HandWriter hand(numbers);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = hand.Write(numbers.Up(60));
+        if (i % 3 == 1)
+            text.insert(numbers.Draw(text.size() + 1), 1, "ab xyz-1"[numbers.Draw(8)]);
+        if (i % 3 == 2)
+            text.erase(numbers.Draw(text.size()), 1 + numbers.Draw(3));
+        const forms::Read plain = forms::WordsToNumber(text);
+        const forms::Read made = forms::WordsToNumber(text + "\u00AD");
+        ASSERT_EQ(made.valid, plain.valid) << text;
+        ASSERT_EQ(made.digits, plain.digits) << text;
+        ASSERT_EQ(made.reason, plain.reason) << text;
+    }
+}
+
 // Every layout of every number of 1 to 60 digits reads back to the number.
 TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
     samples::Numbers numbers(60);
@@ -269,12 +291,11 @@ TEST(WordsToNumber, ReadsBackEveryLayoutOfRandomNumbers) {
     for (int digits = 1; digits <= number::MaxDigits; ++digits) {
         for (int i = 0; i < 300; ++i) {
             const std::string n = numbers.Next(digits);
-            for (const std::string &words :
-                 {layouts::WindowLines(n, number::Spelling::Standard),
-                  layouts::WindowLines(n, number::Spelling::Standard, " "),
-                  layouts::WindowLines(n, number::Spelling::Swiss), number::DictionaryWords(n),
-                  number::DictionaryWords(n, number::Spelling::Swiss), hand.Write(n)}) {
-                const number::WordsToNumberResult result = number::WordsToNumber(words);
+            for (const std::string &words : {layouts::WindowLines(n, forms::Spelling::Standard),
+                                             layouts::WindowLines(n, forms::Spelling::Standard, " "),
+                                             layouts::WindowLines(n, forms::Spelling::Swiss), forms::Dictionary(n),
+                                             forms::Dictionary(n, forms::Spelling::Swiss), hand.Write(n)}) {
+                const forms::Read result = forms::WordsToNumber(words);
                 ASSERT_TRUE(result.valid) << words << ": " << result.reason;
                 ASSERT_EQ(result.digits, n) << words;
             }

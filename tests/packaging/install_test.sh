@@ -23,17 +23,21 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 case $mode in
 files)
   need desktop-file-validate appstreamcli groff mandoc identify rsvg-convert
-  libdir=$(cd "$prefix" && dirname "$(find . -name libbelvrano_number.a)" | sed 's|^\./||')
+  libdir=$(cd "$prefix" && dirname "$(find . -name libbelvrano.a)" | sed 's|^\./||')
   expected=$(sed "s|@LIBDIR@|$libdir|" <<'LIST' | sort
 bin/belvrano
 bin/zahlwort
-include/belvrano/number_words.h
-include/belvrano/random_number.h
-@LIBDIR@/cmake/BelvranoNumber/BelvranoNumberConfig.cmake
-@LIBDIR@/cmake/BelvranoNumber/BelvranoNumberConfigVersion.cmake
-@LIBDIR@/cmake/BelvranoNumber/BelvranoNumberTargets.cmake
-@LIBDIR@/libbelvrano_number.a
-@LIBDIR@/pkgconfig/belvrano-number.pc
+include/belvrano/amount.h
+include/belvrano/base.h
+include/belvrano/dictionary.h
+include/belvrano/lines.h
+include/belvrano/ordinal.h
+include/belvrano/words_to_number.h
+@LIBDIR@/cmake/Belvrano/BelvranoConfig.cmake
+@LIBDIR@/cmake/Belvrano/BelvranoConfigVersion.cmake
+@LIBDIR@/cmake/Belvrano/BelvranoTargets.cmake
+@LIBDIR@/libbelvrano.a
+@LIBDIR@/pkgconfig/belvrano.pc
 share/applications/org.belvrano.Belvrano.desktop
 share/doc/belvrano-dev/changelog.Debian.gz
 share/doc/belvrano-dev/copyright
@@ -53,13 +57,13 @@ share/man/man1/zahlwort.1.gz
 share/metainfo/org.belvrano.Belvrano.metainfo.xml
 LIST
 )
-  # The targets file for the build type (BelvranoNumberTargets-relwithdebinfo.cmake and the like) and
-  # any further header of the engine may come on top; nothing listed may be missing.
+  # The targets file for the build type (BelvranoTargets-relwithdebinfo.cmake and the like) may come
+  # on top; nothing listed may be missing, and no header beyond the public ones is installed.
   actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
   missing=$(comm -23 <(echo "$expected") <(echo "$actual"))
   [ -z "$missing" ] || fail "nicht installiert: $missing"
   extra=$(comm -13 <(echo "$expected") <(echo "$actual") |
-          grep -v -e '^include/belvrano/[a-z_]*\.h$' -e "^$libdir/cmake/BelvranoNumber/BelvranoNumberTargets-[a-z]*\.cmake$" || true)
+          grep -v -e "^$libdir/cmake/Belvrano/BelvranoTargets-[a-z]*\.cmake$" || true)
   [ -z "$extra" ] || fail "unerwartet installiert: $extra"
 
   for size in 16 32 48 64 128 256; do
@@ -87,15 +91,18 @@ consumer)
   cmake -S "$source/tests/packaging/consumer" -B "$work/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
   cmake --build "$work/cmake" >/dev/null
-  pc=$(dirname "$(find "$prefix" -name belvrano-number.pc)")
+  pc=$(dirname "$(find "$prefix" -name belvrano.pc)")
   # shellcheck disable=SC2046,SC2086
   "$cxx" -std=c++20 $flags "$source/tests/packaging/consumer/main.cpp" -o "$work/consumer-pc" \
-    $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano-number)
+    $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano)
+  # Only the installed headers: a copy of the source tree is not on the include path.
+  ! grep -rq -e "$source" "$work/cmake/CMakeFiles/consumer.dir/flags.make" || fail "der Quellbaum steht im Suchpfad"
+  expected=$'zwölf\nzwölfte\nzwölf Euro\nzwölf\n12\neine Million eins\neinemillionerste\neine Million ein Euro\neine Million eins\n1000001\n!ungültige Zahl\n!ungültige Zahl\n!ungültiger Betrag: keine Ziffer\n!ungültige Zahl\n!ungültige Zahl in Worten: leere Zeile'
   for program in "$work/cmake/consumer" "$work/consumer-pc"; do
-    got=$("$program" 12 "1'000'001")
-    [ "$got" = $'zwölf\neine Million eins' ] || fail "$program schreibt: $got"
+    got=$("$program" 12 "1'000'001" x)
+    [ "$got" = "$expected" ] || fail "$program schreibt: $got"
   done
-  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf"
+  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …"
   ;;
 *) fail "Aufruf: $0 files|consumer BUILD SOURCE ..." ;;
 esac

@@ -1,11 +1,38 @@
-// A program of someone else's that words numbers with the installed engine.
-#include <belvrano/number_words.h>
+// A program of someone else's that words numbers with the installed engine,
+// through every header it installs: for each argument, its lines as the window
+// writes them, its dictionary words, its ordinal, its amount in Euro, and the
+// dictionary words read back to digits; a refusal as "!" and its reason.
+#include <belvrano/amount.h>
+#include <belvrano/base.h>
+#include <belvrano/dictionary.h>
+#include <belvrano/lines.h>
+#include <belvrano/ordinal.h>
+#include <belvrano/words_to_number.h>
 
 #include <iostream>
-#include <string_view>
+#include <string>
+
+namespace {
+
+void Print(const belvrano::Result &result) {
+    if (result.ok()) {
+        std::cout << result.words() << '\n';
+    } else {
+        std::cout << '!' << result.reason() << '\n';
+    }
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
-    number::WordingState state;
-    for (int i = 1; i < argc; ++i)
-        number::NumberToWords(state, argv[i], [](std::string_view line) { std::cout << line << '\n'; });
+    belvrano::Buffer buffer;
+    for (int i = 1; i < argc; ++i) {
+        Print(belvrano::NumberLines(argv[i], buffer));
+        Print(belvrano::OrdinalWords(argv[i], buffer));
+        Print(belvrano::AmountWords(argv[i], buffer));
+        const belvrano::Result words = belvrano::DictionaryWords(argv[i], buffer);
+        Print(words);
+        const std::string dictionary(words.words());
+        Print(belvrano::WordsToNumber(dictionary, buffer));
+    }
 }

@@ -1,0 +1,31 @@
+// The public API: each form of <belvrano/…> as the engine writes it, into the caller's buffer.
+#include "number/amount.h"
+#include "number/dictionary.h"
+#include "number/forms.h"
+#include "number/lines.h"
+#include "number/ordinal.h"
+#include "number/words_to_number.h"
+
+namespace belvrano {
+
+Result NumberLines(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteLines, text, buffer, options);
+}
+
+Result DictionaryWords(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteDictionary, text, buffer, options);
+}
+
+Result OrdinalWords(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteOrdinal, text, buffer, options);
+}
+
+Result AmountWords(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteAmount, text, buffer, options);
+}
+
+Result WordsToNumber(std::string_view words, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteNumber, words, buffer, options);
+}
+
+}  // namespace belvrano

@@ -1,0 +1,158 @@
+#pragma once
+// Inside the engine: the fast path of the core, behind the one entry
+// WriteDigits. Digits whose words are known to fit their line are written as
+// whole slots, 16 or 32 bytes at once, without counting characters, from tables
+// small enough to stay in the first-level cache while the output streams
+// through it. Everything else takes the general path (core.cpp), which words
+// every number the same way. It stands in a header, so that a caller's loop
+// over many numbers (zahlwort's lines) keeps it inline.
+
+#include <algorithm>
+
+#include "number/core.h"
+
+namespace number {
+namespace fast {
+
+// Numbers of up to ShortGroups groups fit on one line of the window's format
+// whatever their digits; one-line layouts fit every number.
+constexpr int ShortGroups = 6;
+
+// The most characters that a number of the given count of groups can take in the window's lines.
+constexpr int MostCharacters(int groups) {
+    int most = 0;
+    for (int value = 0; value < 1000; ++value)
+        most = std::max(most, static_cast<int>(WordsOf(value).characters));
+    int total = groups * most;
+    for (int index = 1; index < groups; ++index)
+        total += std::max(ScaleName(Names::Window, index, 1).characters, ScaleName(Names::Window, index, 2).characters);
+    return total;
+}
+static_assert(MostCharacters(ShortGroups) <= MaxLineLength, "a short number must fit on one line");
+
+// The pieces of the fast path, written where they stand.
+class SlotStream {
+public:
+    explicit SlotStream(char *out) : out_(out) {}
+
+    void Group(const ShortSlot &hundreds, const Slot &end) {
+        std::memcpy(out_, &hundreds, sizeof(ShortSlot));
+        out_ += hundreds.size;
+        std::memcpy(out_, &end, sizeof(Slot));
+        out_ += end.size;
+    }
+    // Every scale name fits the first 16 bytes of its slot.
+    void Scale(const Slot &name) {
+        std::memcpy(out_, &name, 16);
+        out_ += name.size;
+    }
+    void Drop(std::size_t bytes) { out_ -= bytes; }
+    void Add(const ShortSlot &text) {
+        std::memcpy(out_, &text, sizeof(ShortSlot));
+        out_ += text.size;
+    }
+    void Add(const Slot &text) {
+        std::memcpy(out_, &text, sizeof(Slot));
+        out_ += text.size;
+    }
+    char *End() const { return out_; }
+
+private:
+    char *out_;
+};
+
+constexpr bool ScaleNamesFitSixteenBytes() {
+    for (const Names names : {Names::Window, Names::Dictionary, Names::OneWord}) {
+        for (int index = 0; index < MaxGroups; ++index) {
+            if (ScaleName(names, index, 2).size > 16 || ScaleName(names, index, 1).size > 16)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(ScaleNamesFitSixteenBytes());
+
+}  // namespace fast
+
+// Writes digits in layout to room: the fast path where the words are known to
+// fit, the general path otherwise, the message for no digit or too many.
+[[gnu::always_inline]] inline Written WriteDigits(const Layout &layout, PaddedText digits, Room room) {
+    using namespace fast;
+    const std::size_t count = digits.size();
+    const std::size_t fast = layout.lineLength == 0 ? MaxDigits : 3 * ShortGroups;
+    if (count - 1 < fast) [[likely]] {
+        SlotStream stream(room.begin());
+        const Lowest lowest = LayGroups(layout, digits.data(), static_cast<int>(count), stream);
+        if (lowest.value == 0) [[unlikely]] {
+            stream.Add(layout.zero);  // the groups of 0 wrote nothing
+        } else {
+            EndWords(layout, lowest, stream);
+        }
+        if (layout.suffix.size != 0)
+            stream.Add(layout.suffix);
+        return {stream.End(), true};
+    }
+    return WriteDigitsGenerally(layout, digits, room);
+}
+
+// A text of up to ShortText bytes copied to where the fast path may read past it.
+constexpr std::size_t ShortText = 32;
+struct PaddedCopy {
+    alignas(16) std::array<char, ShortText + Slack> bytes;
+    std::size_t size;
+
+    PaddedText Text() const { return {bytes.data(), bytes.data() + size, bytes.data() + bytes.size()}; }
+};
+
+// Whether text is 1 to ShortText decimal digits, copied to copy: in two
+// words that overlap (of one to sixteen bytes each, as the size allows), each
+// checked eight bytes at a time as it passes. The bytes behind the digits are
+// left as they are: the fast path never uses them.
+[[gnu::always_inline]] inline bool ShortDigits(std::string_view text, PaddedCopy &copy) {
+    const std::size_t size = text.size();
+    if (size - 1 >= ShortText)
+        return false;
+    char *const to = copy.bytes.data();
+    const char *const from = text.data();
+    // A byte is a digit when its high half is 3 and adding 6 leaves it so.
+    constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0u, Threes = 0x3030303030303030u, Sixes = 0x0606060606060606u;
+    uint64_t wrong = 0;
+    const auto move = [&]<class Word>(Word) {
+        Word first, last;
+        std::memcpy(&first, from, sizeof(Word));
+        std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &first, sizeof(Word));
+        std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
+        for (const Word &word : {first, last}) {
+            for (std::size_t at = 0; at < sizeof(Word); at += 8) {
+                uint64_t eight = 0x3030303030303030u;  // digits where the word has no byte
+                std::memcpy(&eight, reinterpret_cast<const char *>(&word) + at, std::min<std::size_t>(8, sizeof(Word)));
+                wrong |= ((eight & High) ^ Threes) | (((eight + Sixes) & High) ^ Threes);
+            }
+        }
+    };
+    if (size >= 16) {
+        move(std::array<char, 16>());
+    } else if (size >= 8) {
+        move(uint64_t());
+    } else if (size >= 4) {
+        move(uint32_t());
+    } else if (size >= 2) {
+        move(uint16_t());
+    } else {
+        move(uint8_t());
+    }
+    copy.size = size;
+    return wrong == 0;
+}
+
+// Writes the digits of text in layout to room, or the message for none or too
+// many: a short text of digits only the fast way, any other the general way.
+[[gnu::always_inline]] inline Written WriteText(const Layout &layout, std::string_view text, Room room) {
+    PaddedCopy copy;
+    if (ShortDigits(text, copy)) [[likely]]
+        return WriteDigits(layout, copy.Text(), room);
+    return WriteAnyText(layout, text, room);
+}
+
+}  // namespace number

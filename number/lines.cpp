@@ -1,0 +1,35 @@
+// The window's format on the core: the scale names as the window's lines hold
+// them, the lines broken at 254 characters.
+#include "number/forms.h"
+
+namespace number {
+namespace {
+
+constexpr Layout LayoutIn(Spelling spelling) {
+    return MakeLayout(Names::Window, One::Eins, End::AsLaid, spelling, MaxLineLength);
+}
+
+}  // namespace
+
+const Layout &LinesLayout(Spelling spelling) {
+    return InBothSpellings<LayoutIn>[spelling == Spelling::Swiss];
+}
+
+void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
+    const Layout &layout = LinesLayout(Spelling::Standard);
+    LineText line;
+    LineBuffer buffer(sink, line);
+    Digits digits;
+    ReadDigits(text, digits);
+    if (digits.count == 0 || digits.tooMany) {
+        LayMessage(digits.count == 0 ? layout.noDigit : layout.tooMany, buffer);
+        return;
+    }
+    // As HundredsToWords does for each group it words, before a line is handed over.
+    const std::string_view read(digits.bytes.data(), static_cast<std::size_t>(digits.count));
+    if (read.find_first_not_of('0') != std::string_view::npos)
+        state.GroupWorded = true;
+    LayDigits(layout, digits.bytes.data(), digits.count, buffer);
+}
+
+}  // namespace number
