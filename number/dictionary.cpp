@@ -1,18 +1,98 @@
 // The dictionary layout on the core: "tausend" joined to the word below one
-// million, the larger names apart, no blank at the end.
+// million, the larger names apart, no blank at the end. Its text is read
+// strictly, with a sign ("minus fünf") and decimals, which German reads digit by
+// digit ("drei Komma eins vier"; Duden, "Komma"). Before a noun, "ein" agrees
+// with it as the indefinite article does (ein, eine, ein; einen; einem, einer;
+// eines, einer: Duden, "ein"), only for 1 itself; a compound number ending in 01
+// keeps "ein" (hundertein Gründe, mit tausendundein Seiten: canoo.net, "hundertein");
+// 2 and 3 in the genitive without an article are "zweier" and "dreier" (Duden, "zwei").
 #include "number/forms.h"
+#include "number/strict.h"
 
 namespace number {
 namespace {
+
+using belvrano::Case;
+using belvrano::Gender;
 
 constexpr Layout LayoutIn(Spelling spelling) {
     return MakeLayout(Names::Dictionary, One::Eins, End::WithoutBlank, spelling);
 }
 
+// The layout before a noun: a number ending in 01 ends in "ein".
+constexpr Layout BeforeNounIn(Spelling spelling) {
+    Layout layout = LayoutIn(spelling);
+    layout.units = One::Ein;
+    return layout;
+}
+
+bool Agrees(const Options &options) {
+    return options.gender || options.grammaticalCase;
+}
+
+// "ein" as the indefinite article, by gender and case.
+constexpr std::string_view OneBefore[3][4] = {
+    {"ein", "eines", "einem", "einen"},  // masculine: nominative, genitive, dative, accusative
+    {"eine", "einer", "einer", "eine"},  // feminine
+    {"ein", "eines", "einem", "ein"},    // neuter
+};
+
+Written WriteStrictly(std::string_view text, Room room, const Options &options) {
+    TextOut reason(room);
+    reason << "ungültige Zahl: ";
+    StrictNumber number;
+    if (!ReadStrict(text, number, reason))
+        return {reason.End(), false};
+    const Layout &layout = DictionaryLayout(options);
+    if (number.units.tooMany) {
+        LineBuffer buffer(room, 0);
+        LayMessage(layout.tooMany, buffer);
+        return {buffer.End(), false};
+    }
+    Written written{room.begin(), true};
+    const int value = SmallValue(number.units);
+    if (Agrees(options) && !number.decimal &&
+        (value == 1 || ((value == 2 || value == 3) && options.grammaticalCase == Case::Genitive))) {
+        TextOut out(room);
+        if (value == 1) {
+            out << OneBefore[static_cast<int>(options.gender.value_or(Gender::Masculine))]
+                            [static_cast<int>(options.grammaticalCase.value_or(Case::Nominative))];
+        } else {
+            out << (value == 2 ? "zweier" : "dreier");
+        }
+        written.end = out.End();
+    } else {
+        const Layout &laid =
+            Agrees(options) && !number.decimal ? InEveryVariant<BeforeNounIn>[VariantOf(options)] : layout;
+        written = WriteDigits(laid, number.units.Text(), room);
+    }
+    if (number.decimal)
+        written = WithDecimals(written, number.decimals, room, options.zwo);
+    const bool zero = value == 0 && number.decimals.find_first_not_of('0') == std::string_view::npos;
+    if (number.minus && !zero)
+        written = WithMinus(written, room);
+    return written;
+}
+
 }  // namespace
 
 const Layout &DictionaryLayout(Spelling spelling) {
-    return InBothSpellings<LayoutIn>[spelling == Spelling::Swiss];
+    return InEveryVariant<LayoutIn>[spelling == Spelling::Swiss];
+}
+
+const Layout &DictionaryLayout(const Options &options) {
+    return InEveryVariant<LayoutIn>[VariantOf(options)];
+}
+
+bool DictionaryOfDigitsIsLaid(const Options &options) {
+    return !Agrees(options) && !options.capital;
+}
+
+Written WriteDictionary(std::string_view text, Room room, const Options &options) {
+    PaddedCopy copy;
+    if (!Agrees(options) && ShortDigits(text, copy)) [[likely]]
+        return Capitalized(WriteDigits(DictionaryLayout(options), copy.Text(), room), room.begin(), options);
+    return Capitalized(WriteStrictly(text, room, options), room.begin(), options);
 }
 
 }  // namespace number

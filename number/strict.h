@@ -1,0 +1,47 @@
+#pragma once
+// Inside the engine: a number read strictly, as the one-line forms read it
+// (the dictionary layout, ordinals, years): blanks around it; an optional sign
+// ("-", "−", "+"; a minus in any other form is refused); digits, which a
+// grouping mark ("'", "’", "." or a blank, one kind in a number) may divide into
+// groups of three behind the first; and an optional decimal part after "," or
+// after a "." that one or two digits and no further digit follow, the same rule
+// as for amounts: "1.234" is 1234, "3.5" is 3,5. Leading zeros are allowed.
+
+#include <string_view>
+
+#include "number/core.h"
+#include "number/text_out.h"
+
+namespace number {
+
+// Most digits that a number read digit by digit may have: their words fill half a result.
+inline constexpr int MaxDigitWords = 256;
+
+// Most digits after the decimal mark, each worded on its own.
+inline constexpr int MaxDecimals = 60;
+
+struct StrictNumber {
+    bool minus = false;         // "-" or "−" before the digits
+    bool sign = false;          // any sign before them, "+" too
+    Digits units;               // the digits before the decimal mark; tooMany above MaxDigits
+    std::string_view decimals;  // the digits after it, as they stand in the text
+    bool decimal = false;       // there is a decimal part
+};
+
+// Reads text into number; false, with the reason written to reason, when it is no
+// number. More than MaxDigits units are read (units.tooMany), as the form decides.
+bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason);
+
+// The value of digits when it is at most 999 (leading zeros left out), else -1.
+int SmallValue(const Digits &digits);
+
+// The word of a digit as German reads digits one by one: null, eins, zwei (or zwo) … neun.
+std::string_view DigitWord(char digit, bool zwo);
+
+// Writes " Komma " and the decimals digit by digit after the words that end at end.
+Written WithDecimals(Written words, std::string_view decimals, Room room, bool zwo);
+
+// Puts "minus " before the words written from room's start to end.
+Written WithMinus(Written words, Room room);
+
+}  // namespace number
