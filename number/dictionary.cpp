@@ -67,7 +67,7 @@ Written WriteStrictly(std::string_view text, Room room, const Options &options) 
         written = WriteDigits(laid, number.units.Text(), room);
     }
     if (number.decimal)
-        written = WithDecimals(written, number.decimals, room, options.zwo);
+        written = WithDecimals(written, number.decimals, options.zwo);
     const bool zero = value == 0 && number.decimals.find_first_not_of('0') == std::string_view::npos;
     if (number.minus && !zero)
         written = WithMinus(written, room);

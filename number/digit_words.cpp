@@ -2,6 +2,9 @@
 // are read out: "0171 234" → "null eins sieben eins zwei drei vier". The marks that
 // group such numbers are left out: blanks, "'", "’", ".", "/", "-", "(" and ")";
 // a "+" before the first digit is read "plus" (+49 …). Any other character is refused.
+#include <array>
+#include <cstring>
+
 #include "number/characters.h"
 #include "number/forms.h"
 #include "number/strict.h"
@@ -13,48 +16,56 @@ bool IsLeftOut(char32_t c) {
     return IsSpace(c) || c == '\'' || c == U'’' || c == '.' || c == '/' || c == '-' || c == '(' || c == ')';
 }
 
+Written Refused(Room room, std::string_view why, std::string_view quoted = {}) {
+    TextOut reason(room);
+    reason << "ungültige Zahl: " << why;
+    if (!quoted.empty())
+        Quote(reason, quoted, Escaped::Invisible);
+    return {reason.End(), false};
+}
+
 }  // namespace
 
 Written WriteDigitWords(std::string_view text, Room room, const Options &options) {
-    TextOut out(room);
-    std::size_t digits = 0;
+    const auto &spoken = SpokenDigits[options.zwo];
+    char *out = room.begin();
+    int digits = 0;
     bool plus = false;
+    // Each word is written with its blank before it, but the first.
+    const auto say = [&](const Spoken &word) {
+        const int skip = out == room.begin();
+        std::memcpy(out, word.text.data() + skip, 15);
+        out += word.size - skip;
+    };
     for (std::size_t at = 0; at < text.size();) {
-        char32_t c = static_cast<unsigned char>(text[at]);
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (static_cast<unsigned>(byte - '0') <= 9u) {
+            if (++digits > MaxDigitWords)
+                return Refused(room, "mehr als 256 Ziffern");
+            say(spoken[byte - '0']);
+            ++at;
+            continue;
+        }
+        char32_t c = byte;
         std::size_t length = 1;
-        if (c >= 0x80) {
+        if (byte >= 0x80) {
             length = DecodeAt(text, at, c);
             if (length == 0) {
                 length = 1;
                 c = 0xFFFD;
             }
         }
-        if (IsDigit(c)) {
-            if (++digits > MaxDigitWords) {
-                TextOut reason(room);
-                reason << "ungültige Zahl: mehr als 256 Ziffern";
-                return {reason.End(), false};
-            }
-            if (digits > 1 || plus)
-                out << ' ';
-            out << DigitWord(static_cast<char>(c), options.zwo);
-        } else if (c == '+' && digits == 0 && !plus) {
-            out << "plus";
+        if (c == '+' && digits == 0 && !plus) {
             plus = true;
+            say(spoken[PlusWord]);
         } else if (!IsLeftOut(c)) {
-            TextOut reason(room);
-            reason << "ungültige Zahl: unerwartetes Zeichen ";
-            Quote(reason, text.substr(at, length), Escaped::Invisible);
-            return {reason.End(), false};
+            return Refused(room, "unerwartetes Zeichen ", text.substr(at, length));
         }
         at += length;
     }
-    if (digits == 0) {
-        TextOut reason(room);
-        reason << "ungültige Zahl: keine Ziffer";
-        return {reason.End(), false};
-    }
-    return Capitalized({out.End(), true}, room.begin(), options);
+    if (digits == 0)
+        return Refused(room, "keine Ziffer");
+    return Capitalized({out, true}, room.begin(), options);
 }
 
 }  // namespace number

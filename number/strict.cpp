@@ -50,6 +50,12 @@ void Quoted(TextOut &out, std::string_view text) {
 }  // namespace
 
 bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
+    // Most texts are digits alone, read eight at a time.
+    if (text.size() <= MaxDigits) {
+        ReadDigits(text, number.units);
+        if (static_cast<std::size_t>(number.units.count) == text.size() && !text.empty())
+            return true;
+    }
     std::size_t at = 0, length = 0;
     while (IsSpace(At(text, at, length)))
         at += length;
@@ -172,18 +178,17 @@ int SmallValue(const Digits &digits) {
     return value;
 }
 
-std::string_view DigitWord(char digit, bool zwo) {
-    static constexpr std::string_view Names[] = {"null", "eins",  "zwei",   "drei", "vier",
-                                                 "fünf", "sechs", "sieben", "acht", "neun"};
-    return digit == '2' && zwo ? UnitWord(2, true) : Names[digit - '0'];
-}
-
-Written WithDecimals(Written words, std::string_view decimals, Room room, bool zwo) {
-    TextOut out(words.end, room);
-    out << " Komma";
-    for (const char d : decimals)
-        out << ' ' << DigitWord(d, zwo);
-    return {out.End(), words.ok};
+Written WithDecimals(Written words, std::string_view decimals, bool zwo) {
+    // At most MaxDecimals words of 16 bytes behind the words: far within the room.
+    char *out = words.end;
+    std::memcpy(out, " Komma", 6);
+    out += 6;
+    const auto &spoken = SpokenDigits[zwo];
+    for (const char d : decimals) {
+        std::memcpy(out, spoken[d - '0'].text.data(), 16);
+        out += spoken[d - '0'].size;
+    }
+    return {out, words.ok};
 }
 
 Written WithMinus(Written words, Room room) {

@@ -7,6 +7,8 @@
 // after a "." that one or two digits and no further digit follow, the same rule
 // as for amounts: "1.234" is 1234, "3.5" is 3,5. Leading zeros are allowed.
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "number/core.h"
@@ -36,10 +38,37 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason);
 int SmallValue(const Digits &digits);
 
 // The word of a digit as German reads digits one by one: null, eins, zwei (or zwo) … neun.
-std::string_view DigitWord(char digit, bool zwo);
+constexpr std::string_view DigitWord(char digit, bool zwo) {
+    constexpr std::string_view Names[] = {"null", "eins",  "zwei",   "drei", "vier",
+                                          "fünf", "sechs", "sieben", "acht", "neun"};
+    return digit == '2' && zwo ? UnitWord(2, true) : Names[digit - '0'];
+}
+
+// A word with the blank before it, copied whole, 16 bytes at once.
+struct Spoken {
+    std::array<char, 16> text{};
+    uint8_t size = 0;
+};
+
+// Without and with "zwo": the digits' words with their blank, and " plus" at PlusWord.
+inline constexpr int PlusWord = 10;
+inline constexpr std::array<std::array<Spoken, 11>, 2> SpokenDigits = [] {
+    std::array<std::array<Spoken, 11>, 2> table{};
+    for (int zwo = 0; zwo < 2; ++zwo) {
+        for (int d = 0; d <= PlusWord; ++d) {
+            const std::string_view word = d == PlusWord ? "plus" : DigitWord(static_cast<char>('0' + d), zwo);
+            Spoken &spoken = table[zwo][d];
+            spoken.text[0] = ' ';
+            for (std::size_t at = 0; at < word.size(); ++at)
+                spoken.text[1 + at] = word[at];
+            spoken.size = static_cast<uint8_t>(1 + word.size());
+        }
+    }
+    return table;
+}();
 
 // Writes " Komma " and the decimals digit by digit after the words that end at end.
-Written WithDecimals(Written words, std::string_view decimals, Room room, bool zwo);
+Written WithDecimals(Written words, std::string_view decimals, bool zwo);
 
 // Puts "minus " before the words written from room's start to end.
 Written WithMinus(Written words, Room room);
