@@ -45,13 +45,6 @@ BELVRANO_FUZZ_HARNESS std::string DigitsOf(std::string_view text) {
     return fuzz::DigitsOf(text);
 }
 
-// Whether the strict reading finds a sign before the digits.
-BELVRANO_FUZZ_HARNESS bool Signed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first != std::string_view::npos &&
-           (text[first] == '+' || text[first] == '-' || text.substr(first, 3) == "\xE2\x88\x92");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -70,9 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Require(forms::Run(belvrano::DictionaryWords, text, zwo).text == (worded ? ReplacedZwei(words) : words),
                   "zwo for each zwei");
     const forms::Line year = forms::Run(belvrano::YearWords, text);
-    fuzz::Require(year.ok == (worded && words.find("minus") == std::string::npos &&
-                              words.find("Komma") == std::string::npos && !Signed(text)),
-                  "a year where the number is worded, without sign or decimals");
+    fuzz::Require(
+        !year.ok || (worded && words.find("minus") == std::string::npos && words.find("Komma") == std::string::npos),
+        "a year only where the number is worded, without sign or decimals");
+    fuzz::Require(year.ok || !worded || year.text.find("eine Jahreszahl hat k") != std::string::npos,
+                  "a number that is worded is a year but for a sign or decimals");
     if (year.ok)
         fuzz::Require(
             forms::Run(belvrano::WordsToNumber, year.text).text == forms::Run(belvrano::WordsToNumber, words).text,

@@ -41,7 +41,7 @@ Written WriteStrictly(std::string_view text, Room room, const Options &options) 
     TextOut reason(room);
     reason << "ungültige Zahl: ";
     StrictNumber number;
-    if (!ReadStrict(text, number, reason))
+    if (!ReadStrict(text, number, reason, options.spelling))
         return {reason.End(), false};
     const Layout &layout = DictionaryLayout(options);
     if (number.units.tooMany) {

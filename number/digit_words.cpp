@@ -16,11 +16,11 @@ bool IsLeftOut(char32_t c) {
     return IsSpace(c) || c == '\'' || c == U'’' || c == '.' || c == '/' || c == '-' || c == '(' || c == ')';
 }
 
-Written Refused(Room room, std::string_view why, std::string_view quoted = {}) {
+Written Refused(Room room, std::string_view why, Spelling spelling = Spelling::Standard, std::string_view quoted = {}) {
     TextOut reason(room);
     reason << "ungültige Zahl: " << why;
     if (!quoted.empty())
-        Quote(reason, quoted, Escaped::Invisible);
+        Quote(reason, quoted, Escaped::Invisible, spelling);
     return {reason.End(), false};
 }
 
@@ -59,7 +59,7 @@ Written WriteDigitWords(std::string_view text, Room room, const Options &options
             plus = true;
             say(spoken[PlusWord]);
         } else if (!IsLeftOut(c)) {
-            return Refused(room, "unerwartetes Zeichen ", text.substr(at, length));
+            return Refused(room, "unerwartetes Zeichen ", options.spelling, text.substr(at, length));
         }
         at += length;
     }

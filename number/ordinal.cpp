@@ -65,18 +65,18 @@ Written WriteStrictly(std::string_view text, Room room, const Options &options) 
     TextOut reason(room);
     reason << "ungültige Zahl: ";
     StrictNumber number;
-    if (!ReadStrict(text, number, reason))
+    if (!ReadStrict(text, number, reason, options.spelling))
         return {reason.End(), false};
-    if (number.sign || number.decimal) {
-        reason << (number.sign ? "eine Ordnungszahl hat kein Vorzeichen"
-                               : "eine Ordnungszahl hat keine Nachkommastellen");
-        return {reason.End(), false};
-    }
     const Layout &layout = OrdinalLayout(options);
     if (number.units.tooMany) {
         LineBuffer buffer(room, 0);
         LayMessage(layout.tooMany, buffer);
         return {buffer.End(), false};
+    }
+    if (number.sign || number.decimal) {
+        reason << (number.sign ? "eine Ordnungszahl hat kein Vorzeichen"
+                               : "eine Ordnungszahl hat keine Nachkommastellen");
+        return {reason.End(), false};
     }
     return WriteDigits(layout, number.units.Text(), room);
 }

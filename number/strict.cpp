@@ -43,13 +43,13 @@ std::size_t DigitsFrom(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-void Quoted(TextOut &out, std::string_view text) {
-    Quote(out, text, Escaped::Invisible);
+void Quoted(TextOut &out, Spelling spelling, std::string_view text) {
+    Quote(out, text, Escaped::Invisible, spelling);
 }
 
 }  // namespace
 
-bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
+bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason, Spelling spelling) {
     // Most texts are digits alone, read eight at a time.
     if (text.size() <= MaxDigits) {
         ReadDigits(text, number.units);
@@ -66,7 +66,7 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
         at += length;
     } else if (IsMinus(first)) {
         reason << "Minuszeichen ";
-        Quoted(reason, text.substr(at, length));
+        Quoted(reason, spelling, text.substr(at, length));
         reason << ": als Vorzeichen gelten nur „-“, „−“ und „+“";
         return false;
     }
@@ -83,13 +83,13 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
                 reason << "keine Ziffer";
             } else if (at < text.size() && (text[at] == ',' || text[at] == '.') && firstOne) {
                 reason << "keine Ziffer vor ";
-                Quoted(reason, text.substr(at, 1));
+                Quoted(reason, spelling, text.substr(at, 1));
             } else if (at == text.size()) {
                 reason << "keine Ziffer nach dem Vorzeichen";
             } else {
                 reason << "unerwartetes Zeichen ";
                 At(text, at, length);
-                Quoted(reason, text.substr(at, length));
+                Quoted(reason, spelling, text.substr(at, length));
             }
             return false;
         }
@@ -108,7 +108,7 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
         const std::size_t next = DigitsFrom(text, at + length);
         if (mark == ',' || mark == '.') {
             if (next == 0) {
-                Quoted(reason, text.substr(at, 1));
+                Quoted(reason, spelling, text.substr(at, 1));
                 reason << " ohne Ziffer danach";
                 return false;
             }
@@ -118,7 +118,7 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
             const bool further = IsGroupingMark(after) && DigitsFrom(text, at + 1 + next + behind) > 0;
             if (mark == ',' || (next <= 2 && !further)) {
                 if (groupKind == '.' && mark == '.') {
-                    Quoted(reason, text.substr(start, at + 1 + next - start));
+                    Quoted(reason, spelling, text.substr(start, at + 1 + next - start));
                     reason << " nutzt „.“ zum Gliedern und als Dezimalzeichen";
                     return false;
                 }
@@ -130,7 +130,7 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
         }
         if (next > 0 && IsGroupingMark(mark)) {
             if (groupKind != 0 && KindOf(mark) != groupKind) {
-                Quoted(reason, text.substr(start, at + length + next - start));
+                Quoted(reason, spelling, text.substr(start, at + length + next - start));
                 reason << " mischt Gliederungszeichen";
                 return false;
             }
@@ -147,15 +147,15 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason) {
         const char32_t c = At(text, at, length);
         if (IsDigit(c)) {
             reason << "zweite Zahl ";
-            Quoted(reason, text.substr(at, DigitsFrom(text, at)));
+            Quoted(reason, spelling, text.substr(at, DigitsFrom(text, at)));
         } else {
             reason << "unerwartetes Zeichen ";
-            Quoted(reason, text.substr(at, length));
+            Quoted(reason, spelling, text.substr(at, length));
         }
         return false;
     }
     if (groupKind != 0 && (!threes || firstRun > 3)) {
-        Quoted(reason, text.substr(start, numberEnd - start));
+        Quoted(reason, spelling, text.substr(start, numberEnd - start));
         reason << " ist nicht in Gruppen zu drei Ziffern gegliedert";
         return false;
     }

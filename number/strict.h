@@ -32,7 +32,7 @@ struct StrictNumber {
 
 // Reads text into number; false, with the reason written to reason, when it is no
 // number. More than MaxDigits units are read (units.tooMany), as the form decides.
-bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason);
+bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason, Spelling spelling);
 
 // The value of digits when it is at most 999 (leading zeros left out), else -1.
 int SmallValue(const Digits &digits);

@@ -14,13 +14,8 @@ Written WriteYear(std::string_view text, Room room, const Options &options) {
     PaddedCopy copy;
     const bool digitsOnly = ShortDigits(text, copy);
     if (!digitsOnly) {
-        if (!ReadStrict(text, number, reason))
+        if (!ReadStrict(text, number, reason, options.spelling))
             return {reason.End(), false};
-        if (number.sign || number.decimal) {
-            reason << (number.sign ? "eine Jahreszahl hat kein Vorzeichen"
-                                   : "eine Jahreszahl hat keine Nachkommastellen");
-            return {reason.End(), false};
-        }
     }
     const PaddedText digits = digitsOnly ? copy.Text() : number.units.Text();
     const Layout &layout = DictionaryLayout(options);
@@ -28,6 +23,10 @@ Written WriteYear(std::string_view text, Room room, const Options &options) {
         LineBuffer buffer(room, 0);
         LayMessage(layout.tooMany, buffer);
         return {buffer.End(), false};
+    }
+    if (number.sign || number.decimal) {
+        reason << (number.sign ? "eine Jahreszahl hat kein Vorzeichen" : "eine Jahreszahl hat keine Nachkommastellen");
+        return {reason.End(), false};
     }
     // The value of the last four digits, and whether the digits before them are zeros.
     const char *const last = digits.data() + digits.size();
