@@ -212,7 +212,9 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
 TEST(Modes, HelpListsEveryModeInGerman) {
     const std::string help = Zahlwort({"--help"}).out;
     for (const char *option :
-         {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
+         {"--rechtschreibung", "--betrag", "--waehrung=CODE", "--cent=worte|bruch|ohne", "--ordnungszahl",
+          "--endung=e|en|er|es|em", "--genus=m|f|n", "--fall=nom|gen|dat|akk", "--artikel=bestimmt|unbestimmt|ohne",
+          "--jahr", "--ziffern", "--zwo", "--gross", "--schweiz", "--zahl"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.find("Die Optionen --rechtschreibung, --betrag"), std::string::npos);
