@@ -35,6 +35,7 @@ contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1
   usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
 contains "$dev" usr/include/belvrano/base.h usr/include/belvrano/lines.h usr/include/belvrano/dictionary.h \
   usr/include/belvrano/ordinal.h usr/include/belvrano/amount.h usr/include/belvrano/words_to_number.h \
+  usr/include/belvrano/year.h usr/include/belvrano/digit_words.h usr/include/belvrano/options.h \
   usr/lib/x86_64-linux-gnu/libbelvrano.a usr/lib/x86_64-linux-gnu/cmake/Belvrano/BelvranoConfig.cmake \
   usr/lib/x86_64-linux-gnu/pkgconfig/belvrano.pc \
   usr/share/doc/belvrano-dev/copyright usr/share/doc/belvrano-dev/changelog.Debian.gz
