@@ -38,18 +38,11 @@ constexpr std::string_view OneBefore[3][4] = {
 };
 
 Written WriteStrictly(std::string_view text, Room room, const Options &options) {
-    TextOut reason(room);
-    reason << "ungültige Zahl: ";
-    StrictNumber number;
-    if (!ReadStrict(text, number, reason, options.spelling))
-        return {reason.End(), false};
     const Layout &layout = DictionaryLayout(options);
-    if (number.units.tooMany) {
-        LineBuffer buffer(room, 0);
-        LayMessage(layout.tooMany, buffer);
-        return {buffer.End(), false};
-    }
+    StrictNumber number;
     Written written{room.begin(), true};
+    if (!ReadForForm(text, layout, options.spelling, room, number, written))
+        return written;
     const int value = SmallValue(number.units);
     if (Agrees(options) && !number.decimal &&
         (value == 1 || ((value == 2 || value == 3) && options.grammaticalCase == Case::Genitive))) {

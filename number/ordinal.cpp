@@ -62,22 +62,11 @@ Written Ended(Written written, const Options &options) {
 }
 
 Written WriteStrictly(std::string_view text, Room room, const Options &options) {
-    TextOut reason(room);
-    reason << "ungültige Zahl: ";
-    StrictNumber number;
-    if (!ReadStrict(text, number, reason, options.spelling))
-        return {reason.End(), false};
     const Layout &layout = OrdinalLayout(options);
-    if (number.units.tooMany) {
-        LineBuffer buffer(room, 0);
-        LayMessage(layout.tooMany, buffer);
-        return {buffer.End(), false};
-    }
-    if (number.sign || number.decimal) {
-        reason << (number.sign ? "eine Ordnungszahl hat kein Vorzeichen"
-                               : "eine Ordnungszahl hat keine Nachkommastellen");
-        return {reason.End(), false};
-    }
+    StrictNumber number;
+    Written refused{};
+    if (!ReadForForm(text, layout, options.spelling, room, number, refused, "eine Ordnungszahl"))
+        return refused;
     return WriteDigits(layout, number.units.Text(), room);
 }
 

@@ -168,6 +168,28 @@ bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason, Sp
     return true;
 }
 
+bool ReadForForm(std::string_view text, const Layout &layout, Spelling spelling, Room room, StrictNumber &number,
+                 Written &refused, std::string_view whole) {
+    TextOut reason(room);
+    reason << "ungültige Zahl: ";
+    if (!ReadStrict(text, number, reason, spelling)) {
+        refused = {reason.End(), false};
+        return false;
+    }
+    if (number.units.tooMany) {
+        LineBuffer buffer(room, 0);
+        LayMessage(layout.tooMany, buffer);
+        refused = {buffer.End(), false};
+        return false;
+    }
+    if (!whole.empty() && (number.sign || number.decimal)) {
+        reason << whole << (number.sign ? " hat kein Vorzeichen" : " hat keine Nachkommastellen");
+        refused = {reason.End(), false};
+        return false;
+    }
+    return true;
+}
+
 int SmallValue(const Digits &digits) {
     int value = 0;
     for (int k = 0; k < digits.count; ++k) {

@@ -34,6 +34,13 @@ struct StrictNumber {
 // number. More than MaxDigits units are read (units.tooMany), as the form decides.
 bool ReadStrict(std::string_view text, StrictNumber &number, TextOut &reason, Spelling spelling);
 
+// Reads text strictly for a form that words it in layout; false, with what the form
+// writes in its place in refused: "ungültige Zahl: " and the reason, or the layout's
+// message for too many digits. A form of whole numbers names itself in whole ("eine
+// Ordnungszahl"), which refuses a sign and decimals: "eine Ordnungszahl hat kein Vorzeichen".
+bool ReadForForm(std::string_view text, const Layout &layout, Spelling spelling, Room room, StrictNumber &number,
+                 Written &refused, std::string_view whole = {});
+
 // The value of digits when it is at most 999 (leading zeros left out), else -1.
 int SmallValue(const Digits &digits);
 

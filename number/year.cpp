@@ -8,26 +8,14 @@
 namespace number {
 
 Written WriteYear(std::string_view text, Room room, const Options &options) {
-    TextOut reason(room);
-    reason << "ungültige Zahl: ";
+    const Layout &layout = DictionaryLayout(options);
     StrictNumber number;
     PaddedCopy copy;
     const bool digitsOnly = ShortDigits(text, copy);
-    if (!digitsOnly) {
-        if (!ReadStrict(text, number, reason, options.spelling))
-            return {reason.End(), false};
-    }
+    Written refused{};
+    if (!digitsOnly && !ReadForForm(text, layout, options.spelling, room, number, refused, "eine Jahreszahl"))
+        return refused;
     const PaddedText digits = digitsOnly ? copy.Text() : number.units.Text();
-    const Layout &layout = DictionaryLayout(options);
-    if (!digitsOnly && number.units.tooMany) {
-        LineBuffer buffer(room, 0);
-        LayMessage(layout.tooMany, buffer);
-        return {buffer.End(), false};
-    }
-    if (number.sign || number.decimal) {
-        reason << (number.sign ? "eine Jahreszahl hat kein Vorzeichen" : "eine Jahreszahl hat keine Nachkommastellen");
-        return {reason.End(), false};
-    }
     // The value of the last four digits, and whether the digits before them are zeros.
     const char *const last = digits.data() + digits.size();
     const char *first = digits.data();

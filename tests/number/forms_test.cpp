@@ -318,21 +318,9 @@ TEST(RoundTrip, EveryCardinalFormReadsBack) {
     }
 }
 
-// ICU's German rule sets for the same forms; each kind of difference, with who is right.
-struct Differences {
-    std::map<std::string, int> kinds;
-    int compared = 0;
-
-    void Print(const char *what) const {
-        std::printf("%s: %d Zahlen verglichen\n", what, compared);
-        for (const auto &[kind, count] : kinds)
-            std::printf("  %6d  %s\n", count, kind.c_str());
-    }
-};
-
 // ICU 72 writes "…hunderteine Millionen" where the dictionaries write
 // "…hundertein Millionen" (leo.org, Dr. Bopp: "hundertein Gründe").
-std::string MendX01BeforePlural(std::string peer, Differences &differences) {
+std::string MendX01BeforePlural(std::string peer, peers::Differences &differences) {
     static const std::regex oneBeforePlural("hunderteine ([MBT])");
     if (std::regex_search(peer, oneBeforePlural)) {
         ++differences.kinds["ICU „…hunderteine Millionen“, richtig „…hundertein Millionen“ (Duden, leo.org)"];
@@ -345,7 +333,7 @@ TEST(Peers, IcuYearsAgreeButForTheX01Forms) {
     peers::Icu icu("%spellout-numbering-year");
     ASSERT_TRUE(icu.Ready());
     samples::Numbers numbers(18);
-    Differences differences;
+    peers::Differences differences;
     for (int digits = 1; digits <= 18; ++digits) {
         for (int i = 0; i < 2000; ++i) {
             const std::string n = digits == 4 && i % 2 == 0 ? "1" + numbers.Next(3) : numbers.Next(digits);
@@ -383,7 +371,7 @@ TEST(Peers, IcuCardinalsByGenderAndCaseAgreeButForCompoundsEndingIn01) {
         const Options options = With(set.options);
         const bool genitive = options.grammaticalCase == belvrano::Case::Genitive;
         samples::Numbers numbers(18);
-        Differences differences;
+        peers::Differences differences;
         const std::string declined = std::string(set.one) + "$";
         const std::regex compound("(.)" + declined);
         for (int digits = 1; digits <= 18; ++digits) {
@@ -424,7 +412,7 @@ TEST(Peers, IcuOrdinalsAgreeBelowOneMillion) {
         ASSERT_TRUE(icu.Ready()) << name;
         const Options options = With({{"endung", ending}});
         samples::Numbers numbers(18);
-        Differences differences;
+        peers::Differences differences;
         for (int digits = 1; digits <= 18; ++digits) {
             for (int i = 0; i < 1000; ++i) {
                 const std::string n = numbers.Next(digits);
