@@ -432,4 +432,40 @@ TEST(Peers, IcuOrdinalsAgreeBelowOneMillion) {
     }
 }
 
+// libnumbertext knows EUR, CHF (amount_test), USD, GBP and JPY. It names the
+// currencies in full, "US-Dollar" and "Pfund Sterling", where an amount in words
+// names the unit (Duden: der Dollar, das Pfund; the code or the sign says which);
+// after a number it writes "Cents", where Duden has the unit uninflected ("5 Cent");
+// and it leaves out the "null" of an amount below one unit.
+TEST(Peers, LibnumbertextAgreesOnDollarPoundAndYenButForItsNames) {
+    peers::Numbertext peer;
+    samples::Numbers numbers(24);
+    peers::Differences differences;
+    const std::vector<std::pair<std::string, std::string>> mends = {
+        {"US-Dollar", "Dollar"}, {"Pfund Sterling", "Pfund"}, {"Cents", "Cent"}};
+    for (const std::string code : {"USD", "GBP", "JPY"}) {
+        const Options options = With({{"waehrung", code}});
+        for (int i = 0; i < 2000; ++i) {
+            const std::string units = i % 7 == 0 ? "0" : numbers.Up(peers::NumbertextDigits);
+            const int cents = static_cast<int>(numbers.Draw(100));
+            const std::string amount =
+                code == "JPY" ? units : units + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
+            std::string theirs = peer.Words(code, amount);
+            for (const auto &[from, to] : mends) {
+                if (const std::size_t at = theirs.find(from); at != std::string::npos) {
+                    theirs.replace(at, from.size(), to);
+                    ++differences.kinds["libnumbertext „" + from + "“, Duden „" + to + "“"];
+                }
+            }
+            if (theirs.starts_with(" ")) {
+                theirs = "null" + theirs;
+                ++differences.kinds["libnumbertext ohne „null“ vor der Einheit"];
+            }
+            ASSERT_EQ(forms::Run(Amount, amount, options).text, theirs) << code << " " << amount;
+            ++differences.compared;
+        }
+    }
+    differences.Print("libnumbertext USD, GBP, JPY");
+}
+
 }  // namespace
