@@ -41,7 +41,7 @@ contains "$dev" usr/include/belvrano/base.h usr/include/belvrano/lines.h usr/inc
   usr/share/doc/belvrano-dev/copyright usr/share/doc/belvrano-dev/changelog.Debian.gz
 if dpkg-deb -c "$dev" | awk '{print $6}' | grep -q '^\./usr/bin/'; then fail "belvrano-dev enthält Programme"; fi
 headers=$(dpkg-deb -c "$dev" | awk '{print $6}' | grep -c '^\./usr/include/belvrano/.*\.h$')
-[ "$headers" = 6 ] || fail "belvrano-dev enthält $headers Header statt der 6 öffentlichen"
+[ "$headers" = 9 ] || fail "belvrano-dev enthält $headers Header statt der 9 öffentlichen"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
