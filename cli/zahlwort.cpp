@@ -258,7 +258,9 @@ struct Wording {
 };
 
 // The engine's form of a mode, for any text, and the layout in which the form
-// words a text of decimal digits only (none for words back to digits).
+// words a text of decimal digits only, when that layout is all it writes for one
+// (none for words back to digits, and for the forms that write more: those word
+// such a text with the form itself).
 struct Form {
     number::TextForm text;
     const number::Layout *digits;
@@ -351,7 +353,7 @@ public:
     // digits only, as many as there are and fit in the output at once; returns
     // the count of bytes they took.
     std::size_t ConvertDigitLines(number::PaddedText pending) {
-        if (form_.digits == nullptr) [[unlikely]] {
+        if (wording_.mode == Mode::Number) [[unlikely]] {
             return 0;
         }
         // Room for the echo, copied 32 or 64 bytes at once, the words and their line feed.
@@ -375,8 +377,11 @@ public:
                 out += digits;
                 *out++ = '\n';
             }
-            const number::Written written =
-                number::WriteDigits(*form_.digits, line.First(digits), number::Room(out, output_.Limit()));
+            // The layout's words, or the form's for a text of these digits where the layout is not all it writes.
+            const number::Room room(out, output_.Limit());
+            const number::Written written = form_.digits != nullptr
+                                                ? number::WriteDigits(*form_.digits, line.First(digits), room)
+                                                : form_.text(line.First(digits).view(), room, wording_.options);
             out = written.end;
             *out++ = '\n';
             refused = refused || !written.ok;

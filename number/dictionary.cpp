@@ -83,8 +83,17 @@ bool DictionaryOfDigitsIsLaid(const Options &options) {
 
 Written WriteDictionary(std::string_view text, Room room, const Options &options) {
     PaddedCopy copy;
-    if (!Agrees(options) && ShortDigits(text, copy)) [[likely]]
-        return Capitalized(WriteDigits(DictionaryLayout(options), copy.Text(), room), room.begin(), options);
+    if (ShortDigits(text, copy)) [[likely]] {
+        // Before a noun, only 1, 2 and 3 take forms of their own; every other number is laid out.
+        const std::string_view digits = copy.Text().view();
+        const std::size_t last = digits.find_first_not_of('0');
+        const bool small = last != std::string_view::npos && last == digits.size() - 1 && digits[last] <= '3';
+        if (!Agrees(options))
+            return Capitalized(WriteDigits(DictionaryLayout(options), copy.Text(), room), room.begin(), options);
+        if (!small)
+            return Capitalized(WriteDigits(InEveryVariant<BeforeNounIn>[VariantOf(options)], copy.Text(), room),
+                               room.begin(), options);
+    }
     return Capitalized(WriteStrictly(text, room, options), room.begin(), options);
 }
 
