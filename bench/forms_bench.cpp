@@ -14,6 +14,15 @@
 //   amount        belvrano::AmountWords          libnumbertext "EUR"
 //   swiss         belvrano::NumberLines, Swiss   libnumbertext "de-CH"
 //   words         belvrano::WordsToNumber of the dictionary words; ICU's parse of its own words
+//   signed        belvrano::DictionaryWords of "-N,25": minus, Komma, decimals digit by digit
+//   year          belvrano::YearWords            ICU %spellout-numbering-year
+//   digit-words   belvrano::DigitWords: the digits one by one
+//   zwo           belvrano::DictionaryWords with zwo
+//   agreeing      belvrano::DictionaryWords, feminine dative ("einer")   ICU %spellout-cardinal-r
+//   declined      belvrano::OrdinalWords, masculine dative definite ("dritten")   ICU %spellout-ordinal-n
+//   krone         belvrano::AmountWords in SEK ("eine Krone", "Kronen")
+//   cheque        belvrano::AmountWords with cents as a fraction ("56/100")
+//   capital       belvrano::DictionaryWords with the first letter upper case
 //
 // Each peer takes its input its own way: ICU a 64-bit integer (a text of words to
 // parse), libnumbertext a text, which it rewrites in place. ICU stops at 18
@@ -37,10 +46,13 @@
 
 #include "number/amount.h"
 #include "number/dictionary.h"
+#include "number/digit_words.h"
 #include "number/forms.h"
 #include "number/lines.h"
+#include "number/options.h"
 #include "number/ordinal.h"
 #include "number/words_to_number.h"
+#include "number/year.h"
 
 namespace {
 
@@ -152,6 +164,31 @@ void Ours(benchmark::State &state, int digits, Form form, belvrano::Spelling spe
     Each(state, Count, [&](std::size_t i) { return form(row.Text(i), buffer, options).words().size(); });
 }
 
+// A form with options given by name, as zahlwort and the bindings give them.
+void With(benchmark::State &state, int digits, Form form, const char *name, const char *value,
+          const char *name2 = nullptr, const char *value2 = nullptr) {
+    const Row &row = RowOf(digits);
+    belvrano::Buffer buffer;
+    belvrano::Options options;
+    if (name != nullptr)
+        belvrano::SetOption(options, name, value, buffer);
+    if (name2 != nullptr)
+        belvrano::SetOption(options, name2, value2, buffer);
+    Each(state, Count, [&](std::size_t i) { return form(row.Text(i), buffer, options).words().size(); });
+}
+
+void Signed(benchmark::State &state, int digits) {
+    const Row &row = RowOf(digits);
+    belvrano::Buffer buffer;
+    std::string text;
+    Each(state, Count, [&](std::size_t i) {
+        text = "-";
+        text += row.Text(i);
+        text += ",25";
+        return belvrano::DictionaryWords(text, buffer).words().size();
+    });
+}
+
 void ReadAhead(benchmark::State &state, int digits) {
     const Row &row = RowOf(digits);
     const char *const limit = row.block.data() + row.block.size();
@@ -242,6 +279,24 @@ void Register() {
         add("amount-cents", AmountWithCents);
         benchmark::RegisterBenchmark(("swiss" + row).c_str(), Ours, digits, belvrano::NumberLines, Spelling::Swiss);
         add("words", Words);
+        add("signed", Signed);
+        const auto with = [&](const char *name, Form form, const char *option, const char *value,
+                              const char *option2 = nullptr, const char *value2 = nullptr) {
+            benchmark::RegisterBenchmark((name + row).c_str(), With, digits, form, option, value, option2, value2);
+        };
+        with("year", belvrano::YearWords, nullptr, nullptr);
+        with("digit-words", belvrano::DigitWords, nullptr, nullptr);
+        with("zwo", belvrano::DictionaryWords, "zwo", "1");
+        with("agreeing", belvrano::DictionaryWords, "genus", "f", "fall", "dat");
+        with("declined", belvrano::OrdinalWords, "genus", "m", "fall", "dat");
+        with("krone", belvrano::AmountWords, "waehrung", "SEK");
+        with("cheque", belvrano::AmountWords, "cent", "bruch");
+        with("capital", belvrano::DictionaryWords, "gross", "1");
+        if (digits <= 18) {
+            benchmark::RegisterBenchmark(("icu-year" + row).c_str(), IcuFormat, digits, "%spellout-numbering-year");
+            benchmark::RegisterBenchmark(("icu-cardinal-r" + row).c_str(), IcuFormat, digits, "%spellout-cardinal-r");
+            benchmark::RegisterBenchmark(("icu-ordinal-n" + row).c_str(), IcuFormat, digits, "%spellout-ordinal-n");
+        }
         if (digits <= 18) {
             benchmark::RegisterBenchmark(("icu" + row).c_str(), IcuFormat, digits, nullptr);
             benchmark::RegisterBenchmark(("icu-ordinal" + row).c_str(), IcuFormat, digits, "%spellout-ordinal");
@@ -287,6 +342,15 @@ public:
             {"amount-cents", "numbertext-amount"},
             {"swiss", "numbertext-swiss"},
             {"words", "icu-parse"},
+            {"signed", nullptr},
+            {"year", "icu-year"},
+            {"digit-words", nullptr},
+            {"zwo", nullptr},
+            {"agreeing", "icu-cardinal-r"},
+            {"declined", "icu-ordinal-n"},
+            {"krone", nullptr},
+            {"cheque", nullptr},
+            {"capital", nullptr},
         };
         std::printf("\n%-7s %9s %9s %8s\n", "Ziffern", "lines ns", "ICU ns", "ICU/wir");
         for (const int digits : Rows) {

@@ -19,6 +19,7 @@
 
 #include "cli/text_input.h"
 #include "number/forms.h"
+#include "number/options.h"
 #include "number/random_number.h"
 #include "number/slack.h"
 
@@ -47,11 +48,26 @@ constexpr const char *Usage =
     "      --betrag       den Text als Geldbetrag schreiben („1.234,56“ ergibt\n"
     "                     „eintausendzweihundertvierunddreißig Euro und\n"
     "                     sechsundfünfzig Cent“)\n"
-    "      --waehrung=EUR|CHF\n"
-    "                     Währung von --betrag: Euro und Cent (Vorgabe) oder\n"
-    "                     Franken und Rappen\n"
+    "      --waehrung=CODE\n"
+    "                     Währung von --betrag: EUR (Vorgabe), CHF, USD, GBP,\n"
+    "                     JPY, SEK, NOK, DKK, CZK oder PLN\n"
+    "      --cent=worte|bruch|ohne\n"
+    "                     Cent von --betrag in Worten (Vorgabe), als Bruch\n"
+    "                     („56/100“) oder keine (ein Betrag mit Cent ist falsch)\n"
     "      --ordnungszahl\n"
     "                     die Ordnungszahl schreiben (1 ergibt „erste“)\n"
+    "      --endung=e|en|er|es|em\n"
+    "                     Endung der Ordnungszahl („dritten“)\n"
+    "      --genus=m|f|n, --fall=nom|gen|dat|akk\n"
+    "                     „ein“ stimmt mit dem Nomen überein („einem“); die\n"
+    "                     Ordnungszahl wird dekliniert (mit --artikel)\n"
+    "      --artikel=bestimmt|unbestimmt|ohne\n"
+    "                     was vor der Ordnungszahl steht (Vorgabe: bestimmt)\n"
+    "      --jahr         als Jahreszahl (1980 ergibt „neunzehnhundertachtzig“)\n"
+    "      --ziffern      jede Ziffer einzeln („0171“ ergibt „null eins sieben\n"
+    "                     eins“), höchstens 256 Ziffern\n"
+    "      --zwo          „zwo“ statt „zwei“\n"
+    "      --gross        den ersten Buchstaben groß schreiben\n"
     "      --schweiz      Schweizer Rechtschreibung: „ss“ statt „ß“\n"
     "      --zahl         umgekehrt: jeden Text, eine ganze Zahl in Worten, in\n"
     "                     Ziffern schreiben; was keine ist, ergibt die Zeile\n"
@@ -63,8 +79,13 @@ constexpr const char *Usage =
     "  -V, --version      Versionsangabe anzeigen und beenden\n"
     "  --                 alles Weitere als TEXT lesen (zahlwort -- -5)\n"
     "\n"
-    "Die Optionen --rechtschreibung, --betrag, --ordnungszahl und --zahl geben je\n"
-    "Text genau eine Zeile aus; --schweiz geht mit jeder von ihnen.\n"
+    "Die Optionen --rechtschreibung, --betrag, --ordnungszahl, --jahr, --ziffern\n"
+    "und --zahl geben je Text genau eine Zeile aus; --schweiz geht mit jeder von\n"
+    "ihnen. --rechtschreibung, --ordnungszahl und --jahr lesen streng: ein\n"
+    "Vorzeichen, Gruppen zu drei Ziffern („1.234“, „1 234“), Nachkommastellen nach\n"
+    "„,“ („-3,5“ ergibt „minus drei Komma fünf“); alles andere ergibt „ungültige\n"
+    "Zahl: “ und den Grund. Ein Text, der mit „-“ und einer Ziffer beginnt, ist\n"
+    "keine Option.\n"
     "\n"
     "Eingaben, die kein gültiges UTF-8 sind, werden als Windows-1252 gelesen:\n"
     "eine Zeile bis 1 MB als Ganzes, eine längere in Blöcken von je 1 MB.\n"
@@ -74,9 +95,10 @@ constexpr const char *Usage =
     "  zahlwort --echo < zahlen.txt > woerter.txt\n"
     "  zahlwort --betrag --waehrung=CHF --schweiz \"1'000.50\"\n"
     "  zahlwort --zahl \"zweihundertdreiundvierzig\"\n"
+    "  zahlwort --ordnungszahl --genus=m --fall=dat 3\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei einem Lese- oder Schreibfehler oder\n"
-    "wenn mit --zahl ein Text keine Zahl in Worten oder mit --betrag kein Betrag\n"
+    "wenn in einer Betriebsart mit einer Zeile je Text ein Text nicht zu schreiben\n"
     "war, 2 bei falschem Aufruf.\n";
 
 // Thrown when the output cannot be written; a closed pipe ends the filter quietly.
@@ -225,32 +247,41 @@ enum class Mode {
     Dictionary,
     Amount,
     Ordinal,
+    Year,
+    Digits,
     Number
 };
 
 struct Wording {
     Mode mode = Mode::Window;
-    number::Options options;  // the spelling; the currency as --waehrung gives it
+    number::Options options;  // as the options give them
 };
 
 // The engine's form of a mode, for any text, and the layout in which the form
-// words a text of decimal digits only (none for words back to digits).
+// words a text of decimal digits only, when that layout is all it writes for one
+// (none for words back to digits, and for the forms that write more: those word
+// such a text with the form itself).
 struct Form {
     number::TextForm text;
     const number::Layout *digits;
 };
 
 Form FormOf(Mode mode, const number::Options &options) {
+    const auto laid = [](bool alone, const number::Layout &layout) { return alone ? &layout : nullptr; };
     switch (mode) {
     case Mode::Window:
-        return {number::WriteLines, &number::LinesLayout(options.spelling)};
+        return {number::WriteLines, laid(!options.capital, number::LinesLayout(options))};
     case Mode::Dictionary:
-        return {number::WriteDictionary, &number::DictionaryLayout(options.spelling)};
+        return {number::WriteDictionary,
+                laid(number::DictionaryOfDigitsIsLaid(options), number::DictionaryLayout(options))};
     case Mode::Amount:
-        return {number::WriteAmount,
-                &number::AmountLayout(options.currency.value_or(belvrano::Currency::Euro), options.spelling)};
+        return {number::WriteAmount, laid(number::AmountOfDigitsIsLaid(options), number::AmountLayout(options))};
     case Mode::Ordinal:
-        return {number::WriteOrdinal, &number::OrdinalLayout(options.spelling)};
+        return {number::WriteOrdinal, laid(number::OrdinalOfDigitsIsLaid(options), number::OrdinalLayout(options))};
+    case Mode::Year:
+        return {number::WriteYear, nullptr};
+    case Mode::Digits:
+        return {number::WriteDigitWords, nullptr};
     case Mode::Number:
         break;
     }
@@ -322,7 +353,7 @@ public:
     // digits only, as many as there are and fit in the output at once; returns
     // the count of bytes they took.
     std::size_t ConvertDigitLines(number::PaddedText pending) {
-        if (form_.digits == nullptr) [[unlikely]] {
+        if (wording_.mode == Mode::Number) [[unlikely]] {
             return 0;
         }
         // Room for the echo, copied 32 or 64 bytes at once, the words and their line feed.
@@ -346,8 +377,11 @@ public:
                 out += digits;
                 *out++ = '\n';
             }
-            const number::Written written =
-                number::WriteDigits(*form_.digits, line.First(digits), number::Room(out, output_.Limit()));
+            // The layout's words, or the form's for a text of these digits where the layout is not all it writes.
+            const number::Room room(out, output_.Limit());
+            const number::Written written = form_.digits != nullptr
+                                                ? number::WriteDigits(*form_.digits, line.First(digits), room)
+                                                : form_.text(line.First(digits).view(), room, wording_.options);
             out = written.end;
             *out++ = '\n';
             refused = refused || !written.ok;
@@ -404,8 +438,9 @@ public:
             if (longText_.size() <= LongTextKept) {
                 Words(longText_);
             } else {
-                output_.Line(wording_.mode == Mode::Amount ? "ungültiger Betrag: zu langer Text"
-                                                           : "ungültige Zahl in Worten: zu langer Text");
+                output_.Line(wording_.mode == Mode::Amount   ? "ungültiger Betrag: zu langer Text"
+                             : wording_.mode == Mode::Number ? "ungültige Zahl in Worten: zu langer Text"
+                                                             : "ungültige Zahl: zu langer Text");
                 refused_ = true;
             }
             longText_.clear();
@@ -432,17 +467,17 @@ private:
         output_.Wrote(written.end);
     }
 
-    // Whether a text that the mode refuses makes the status 1: so for amounts and numbers in words.
-    bool RefusalCounts() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
+    // Whether a text that the mode refuses makes the status 1: so for every mode but the window's lines.
+    bool RefusalCounts() const { return wording_.mode != Mode::Window; }
 
-    // Amounts and numbers in words are read from the whole text, not its digits only.
-    bool KeepsText() const { return wording_.mode == Mode::Amount || wording_.mode == Mode::Number; }
+    // Every mode but the window's lines reads the whole text, not its digits only.
+    bool KeepsText() const { return wording_.mode != Mode::Window; }
 
     // Appends a block of a long line to longText_ until it is too long to be kept, with runs of
-    // blanks shortened: to one for words, to two for an amount, where one blank may group digits
-    // and two part a second number from the first.
+    // blanks shortened: to one for words, to two for a number or an amount, where one blank may
+    // group digits and two part a second number from the first.
     void KeepText(std::string_view text) {
-        const std::size_t run = wording_.mode == Mode::Amount ? 2 : 1;
+        const std::size_t run = wording_.mode == Mode::Number ? 1 : 2;
         for (const char c : text) {
             if (longText_.size() > LongTextKept)
                 return;
@@ -630,9 +665,13 @@ struct Command {
     bool version = false;
     unsigned long long randomCount = 0;
     Wording wording;
-    const char *modeOption = nullptr;  // the option that chose the mode, as written
-    std::string randomOption;          // the option that asked for practice numbers, as written
-    bool currencyGiven = false;
+    const char *modeOption = nullptr;      // the option that chose the mode, as written
+    std::string randomOption;              // the option that asked for practice numbers, as written
+    const char *currencyOption = nullptr;  // --waehrung or --cent, as written
+    const char *nounOption = nullptr;      // --genus or --fall, as written
+    const char *ordinalOption = nullptr;   // --artikel or --endung, as written
+    const char *zwoOption = nullptr;       // --zwo, as written
+    const char *grossOption = nullptr;     // --gross, as written
     std::vector<const char *> texts;
 };
 
@@ -651,10 +690,37 @@ constexpr LongOption LongOptions[] = {
     {"rechtschreibung", 'D', false},
     {"betrag", 'B', false},
     {"waehrung", 'W', true},
+    {"cent", 'C', true},
     {"ordnungszahl", 'O', false},
+    {"jahr", 'J', false},
+    {"ziffern", 'X', false},
     {"schweiz", 'S', false},
+    {"zwo", 'T', false},
+    {"gross", 'U', false},
+    {"genus", 'G', true},
+    {"fall", 'F', true},
+    {"artikel", 'A', true},
+    {"endung", 'N', true},
     {"zahl", 'Z', false},
 };
+
+// The engine's name of the option that a key sets from its argument.
+std::string_view OptionName(char key) {
+    switch (key) {
+    case 'W':
+        return "waehrung";
+    case 'C':
+        return "cent";
+    case 'G':
+        return "genus";
+    case 'F':
+        return "fall";
+    case 'A':
+        return "artikel";
+    default:
+        return "endung";
+    }
+}
 
 // The mode that a mode option's key chooses.
 Mode ModeOf(char key) {
@@ -665,6 +731,10 @@ Mode ModeOf(char key) {
         return Mode::Amount;
     case 'O':
         return Mode::Ordinal;
+    case 'J':
+        return Mode::Year;
+    case 'X':
+        return Mode::Digits;
     default:
         return Mode::Number;
     }
@@ -713,6 +783,8 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
         case 'D':
         case 'B':
         case 'O':
+        case 'J':
+        case 'X':
         case 'Z':
             if (command.modeOption != nullptr && ModeOf(key) != command.wording.mode) {
                 return exclusive(command.modeOption, optionText);
@@ -725,14 +797,29 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             command.modeOption = optionText;
             break;
         case 'W':
-            if (std::string_view(argument) == "EUR") {
-                command.wording.options.currency = belvrano::Currency::Euro;
-            } else if (std::string_view(argument) == "CHF") {
-                command.wording.options.currency = belvrano::Currency::Franken;
-            } else {
-                return "zahlwort: ungültige Währung für --waehrung: „" + Shown(argument) + "“ (EUR oder CHF)\n";
-            }
-            command.currencyGiven = true;
+        case 'C':
+        case 'G':
+        case 'F':
+        case 'A':
+        case 'N': {
+            belvrano::Buffer buffer;
+            const belvrano::Result set =
+                belvrano::SetOption(command.wording.options, OptionName(key), argument, buffer);
+            if (!set.ok())
+                return "zahlwort: „" + Shown(optionName) + "“: " + std::string(set.reason()) + "\n";
+            const char *&given = key == 'W' || key == 'C'   ? command.currencyOption
+                                 : key == 'G' || key == 'F' ? command.nounOption
+                                                            : command.ordinalOption;
+            given = given != nullptr ? given : optionText;
+            break;
+        }
+        case 'T':
+            command.wording.options.zwo = true;
+            command.zwoOption = optionText;
+            break;
+        case 'U':
+            command.wording.options.capital = true;
+            command.grossOption = optionText;
             break;
         case 'S':
             command.wording.options.spelling = belvrano::Spelling::Swiss;
@@ -765,7 +852,8 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             command.texts.insert(command.texts.end(), argv + i + 1, argv + argc);
             break;
         }
-        if (arg.size() < 2 || arg[0] != '-') {
+        // No option begins with a digit: "-5" is a text, a number below zero.
+        if (arg.size() < 2 || arg[0] != '-' || (arg[1] >= '0' && arg[1] <= '9')) {
             command.texts.push_back(argv[i]);
             continue;
         }
@@ -816,8 +904,26 @@ std::string ParseCommandLine(int argc, char **argv, Command &command) {
             return message;  // --help and --version do no more than what they say
         }
     }
-    if (command.currencyGiven && command.wording.mode != Mode::Amount) {
-        return "zahlwort: „--waehrung“ gilt nur mit „--betrag“\n";
+    const Mode mode = command.wording.mode;
+    const auto onlyWith = [](const char *option, std::string_view modes) {
+        const std::string_view written(option);
+        return "zahlwort: „" + Shown(written.substr(0, written.find('='))) + "“ gilt nur mit " + std::string(modes) +
+               "\n";
+    };
+    if (command.currencyOption != nullptr && mode != Mode::Amount) {
+        return onlyWith(command.currencyOption, "„--betrag“");
+    }
+    if (command.nounOption != nullptr && mode != Mode::Dictionary && mode != Mode::Ordinal) {
+        return onlyWith(command.nounOption, "„--rechtschreibung“ oder „--ordnungszahl“");
+    }
+    if (command.ordinalOption != nullptr && mode != Mode::Ordinal) {
+        return onlyWith(command.ordinalOption, "„--ordnungszahl“");
+    }
+    if (command.zwoOption != nullptr && (mode == Mode::Number || command.random)) {
+        return exclusive(command.zwoOption, mode == Mode::Number ? command.modeOption : command.randomOption);
+    }
+    if (command.grossOption != nullptr && (mode == Mode::Number || command.random)) {
+        return exclusive(command.grossOption, mode == Mode::Number ? command.modeOption : command.randomOption);
     }
     return {};
 }

@@ -4,11 +4,14 @@
 //   number   := units [decimal]
 //   units    := digits | 1 to 3 digits (mark 3 digits)+, one kind of mark throughout
 //   decimal  := "," (1 or 2 digits | "-" | "–" | "--") | "." 1 or 2 digits
-// where a mark is "'", "’", a Unicode space separator, or "." for Euro when "."
-// is not the decimal mark. AmountWords must accept exactly these texts, and
-// its words read back to their units and cents; more than 60 digits before the
-// decimal mark are too large; a refusal is one clean line with its reason.
-// The first byte chooses the currency given (none, EUR, CHF) and the spelling.
+// where a mark is "'", "’", a Unicode space separator, or "." for EUR, SEK,
+// NOK, DKK, CZK and PLN when "." is not the decimal mark, or "," for USD, GBP
+// and JPY, whose decimal mark is "." alone (and JPY has no cents). AmountWords
+// must accept exactly these texts, and its words read back to their units and
+// cents, with the unit's and subunit's names in singular or plural; more than 60
+// digits before the decimal mark are too large; a refusal is one clean line
+// with its reason. The first byte chooses the currency given (none or one of
+// the ten) and the spelling.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,29 +68,90 @@ BELVRANO_FUZZ_HARNESS Text Trimmed(Text text) {
     return text;
 }
 
+using C = forms::Currency;
+
+// How a currency writes its numbers, and its names.
+struct Style {
+    bool dotGroups;    // "." groups, and is the decimal mark before one or two final digits
+    bool commaGroups;  // "," groups, "." alone is the decimal mark
+    bool cents;        // it has a subunit
+    std::string one, unit, units, oneCent, cent, cents_;
+};
+
+BELVRANO_FUZZ_HARNESS Style StyleOf(C currency) {
+    switch (currency) {
+    case C::Euro:
+        return {true, false, true, "ein", "Euro", "Euro", "ein", "Cent", "Cent"};
+    case C::Franken:
+        return {false, false, true, "ein", "Franken", "Franken", "ein", "Rappen", "Rappen"};
+    case C::Dollar:
+        return {false, true, true, "ein", "Dollar", "Dollar", "ein", "Cent", "Cent"};
+    case C::Pfund:
+        return {false, true, true, "ein", "Pfund", "Pfund", "ein", "Penny", "Pence"};
+    case C::Yen:
+        return {false, true, false, "ein", "Yen", "Yen", "", "", ""};
+    case C::SchwedischeKrone:
+    case C::NorwegischeKrone:
+    case C::DaenischeKrone:
+        return {true, false, true, "eine", "Krone", "Kronen", "ein", "Öre", "Öre"};
+    case C::TschechischeKrone:
+        return {true, false, true, "eine", "Krone", "Kronen", "ein", "Heller", "Heller"};
+    case C::Zloty:
+        return {true, false, true, "ein", "Złoty", "Złoty", "ein", "Grosz", "Groszy"};
+    }
+    return {};
+}
+
+BELVRANO_FUZZ_HARNESS bool IsKrone(C currency) {
+    return currency == C::SchwedischeKrone || currency == C::NorwegischeKrone || currency == C::DaenischeKrone;
+}
+
 struct Sign {
     Text text;
-    forms::Currency currency;
+    C currency;
+    bool anyKrone = false;
 };
 
 const std::vector<Sign> &Signs() {
     static const std::vector<Sign> signs = {
-        {U"€", forms::Currency::Euro},      {U"EUR", forms::Currency::Euro},    {U"Euro", forms::Currency::Euro},
-        {U"CHF", forms::Currency::Franken}, {U"Fr.", forms::Currency::Franken}, {U"SFr.", forms::Currency::Franken},
+        {U"€", C::Euro},
+        {U"EUR", C::Euro},
+        {U"Euro", C::Euro},
+        {U"CHF", C::Franken},
+        {U"Fr.", C::Franken},
+        {U"SFr.", C::Franken},
+        {U"USD", C::Dollar},
+        {U"$", C::Dollar},
+        {U"GBP", C::Pfund},
+        {U"£", C::Pfund},
+        {U"JPY", C::Yen},
+        {U"¥", C::Yen},
+        {U"SEK", C::SchwedischeKrone},
+        {U"NOK", C::NorwegischeKrone},
+        {U"DKK", C::DaenischeKrone},
+        {U"kr", C::DaenischeKrone, true},
+        {U"kr.", C::DaenischeKrone, true},
+        {U"CZK", C::TschechischeKrone},
+        {U"Kč", C::TschechischeKrone},
+        {U"PLN", C::Zloty},
+        {U"zł", C::Zloty},
     };
     return signs;
 }
 
 // The kind of a grouping mark, 0 for none: "'" and "’" are one kind, all space separators another.
-BELVRANO_FUZZ_HARNESS int MarkKind(char32_t c, forms::Currency currency) {
+BELVRANO_FUZZ_HARNESS int MarkKind(char32_t c, C currency) {
     if (c == U'\'' || c == U'’') {
         return 1;
     }
     if (IsZs(c)) {
         return 2;
     }
-    if (c == U'.' && currency == forms::Currency::Euro) {
+    if (c == U'.' && StyleOf(currency).dotGroups) {
         return 3;
+    }
+    if (c == U',' && StyleOf(currency).commaGroups) {
+        return 4;
     }
     return 0;
 }
@@ -149,7 +213,8 @@ BELVRANO_FUZZ_HARNESS bool Number(const Text &number, forms::Currency currency, 
         for (std::size_t i = at + 1; i < number.size(); ++i) {
             digits = digits && IsDigit(number[i]);
         }
-        if (digits && (number[at] == U',' || number[at] == U'.')) {
+        const bool english = StyleOf(currency).commaGroups;
+        if (digits && ((number[at] == U',' && !english) || number[at] == U'.')) {
             splits.push_back({at, cents});
         }
     }
@@ -160,6 +225,9 @@ BELVRANO_FUZZ_HARNESS bool Number(const Text &number, forms::Currency currency, 
             Units(split.at == Text::npos ? number : number.substr(0, split.at), currency, kind);
         if (!units || (split.at != Text::npos && number[split.at] == U'.' && kind == 3)) {
             continue;
+        }
+        if (!StyleOf(currency).cents && split.centsLength > 0) {
+            continue;  // no subunit: no cents
         }
         fuzz::Require(!found, "the grammar reads a text in one way only");
         found = true;
@@ -193,7 +261,10 @@ BELVRANO_FUZZ_HARNESS Expected Expect(std::string_view bytes, std::optional<form
         if (number.empty() || !IsDigit(number.front())) {
             continue;
         }
-        if (sign && given && sign->currency != *given) {
+        if (sign && sign->anyKrone && !(given && IsKrone(*given))) {
+            continue;  // "kr" names three currencies: one must be given
+        }
+        if (sign && given && sign->currency != *given && !sign->anyKrone) {
             continue;
         }
         const forms::Currency currency = given ? *given : sign ? sign->currency : forms::Currency::Euro;
@@ -214,9 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const std::optional<forms::Currency> given = (data[0] & 3) == 1   ? std::optional(forms::Currency::Euro)
-                                                 : (data[0] & 3) == 2 ? std::optional(forms::Currency::Franken)
-                                                                      : std::nullopt;
+    const int choice = (data[0] & 0x0F) % 11;
+    const std::optional<forms::Currency> given =
+        choice == 0 ? std::nullopt : std::optional(static_cast<forms::Currency>(choice - 1));
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
     const forms::Line amount = forms::Amount(text, given);
     fuzz::Require(fuzz::IsOneLine(amount.text), "one clean line");
@@ -229,10 +300,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "a refusal says why");
         return 0;
     }
-    // The words: "<units> Euro" or "Franken", then " und <cents> Cent" or "Rappen" when there are cents.
-    const bool franken = expected.currency == forms::Currency::Franken;
-    const std::string unitName = franken ? " Franken" : " Euro";
+    // The words: "<units> Euro" (the singular after "ein", "eine"), then " und <cents> Cent" when there are cents.
+    const Style style = StyleOf(expected.currency);
+    const bool one = fuzz::WithoutLeadingZeros(expected.units) == "1";
+    const std::string unitName = " " + (one ? style.unit : style.units);
     const std::size_t name = amount.text.find(unitName);
+    fuzz::Require(!one || amount.text.rfind(style.one + unitName, 0) == 0, "ein or eine by the unit's gender");
     fuzz::Require(name != std::string::npos, "the currency's name");
     const forms::Read units = forms::WordsToNumber(amount.text.substr(0, name));
     fuzz::Require(units.valid && units.digits == fuzz::WithoutLeadingZeros(expected.units), "the units read back");
@@ -243,14 +316,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (cents == 0) {
         fuzz::Require(rest.empty(), "no cents, no words for them");
     } else {
-        const std::string centName = franken ? " Rappen" : " Cent";
+        const std::string centName = " " + (cents == 1 ? style.cent : style.cents_);
         fuzz::Require(rest.rfind(" und ", 0) == 0 && rest.size() > 5 + centName.size() &&
                           rest.compare(rest.size() - centName.size(), centName.size(), centName) == 0,
                       "und … Cent");
         const forms::Read back = forms::WordsToNumber(rest.substr(5, rest.size() - 5 - centName.size()));
         fuzz::Require(back.valid && back.digits == std::to_string(cents), "the cents read back");
     }
-    if ((data[0] & 4) != 0) {
+    if ((data[0] & 0x10) != 0) {
         fuzz::Require(forms::Amount(text, given, forms::Spelling::Swiss).text == fuzz::WithSs(amount.text),
                       "Swiss spelling: the same with ss");
     }

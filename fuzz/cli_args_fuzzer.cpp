@@ -88,8 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzz::Require(run.out.find("ungültige Zahl in Worten: ") != std::string::npos ||
                               run.out.find("ungültiger Betrag: ") != std::string::npos ||
                               run.out.find("zu großer Betrag") != std::string::npos ||
-                              run.out.find("zu grosser Betrag") != std::string::npos,
-                          "status 1 only for a full output or a text not read back or no amount");
+                              run.out.find("zu grosser Betrag") != std::string::npos ||
+                              run.out.find("ungültige Zahl") != std::string::npos ||
+                              run.out.find("zu große Zahl") != std::string::npos ||
+                              run.out.find("zu grosse Zahl") != std::string::npos,
+                          "status 1 only for a full output or a text that a one-line mode refuses");
             fuzz::Require(run.err.empty(), "a text not read back or no amount is told in the output only");
         }
         break;

@@ -85,14 +85,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const std::string ordinal = forms::Ordinal(text);
     fuzz::Require(fuzz::IsOneLine(ordinal), "one clean line");
-    fuzz::Require(forms::Ordinal(fuzz::DigitsOf(text)) == ordinal, "every character but a digit only groups");
     fuzz::Require(forms::Ordinal(text, forms::Spelling::Swiss) == fuzz::WithSs(ordinal),
                   "Swiss spelling: the same with ss");
     const std::string cardinal = forms::Dictionary(text);
-    if (cardinal == "ungültige Zahl" || cardinal == "zu große Zahl") {
+    if (cardinal.starts_with("ungültige Zahl") || cardinal == "zu große Zahl") {
         fuzz::Require(ordinal == cardinal, "the cardinal's message");
         return 0;
     }
+    if (ordinal.starts_with("ungültige Zahl: eine Ordnungszahl hat ")) {
+        return 0;  // a sign or decimals, which the cardinal words
+    }
+    fuzz::Require(cardinal.find("minus") == std::string::npos && cardinal.find("Komma") == std::string::npos,
+                  "no ordinal of a sign or decimals");
+    // Every ending is the "e" and a letter; the declension chooses one of them.
+    belvrano::Options options;
+    options.ending = static_cast<belvrano::Ending>(size % 5);
+    const std::string ended = forms::Run(belvrano::OrdinalWords, text, options).text;
+    fuzz::Require(ended.starts_with(ordinal) && ended.size() <= ordinal.size() + 1, "the ending on the stem");
+    options.ending.reset();
+    options.gender = static_cast<belvrano::Gender>(size % 3);
+    options.grammaticalCase = static_cast<belvrano::Case>(size % 4);
+    options.article = static_cast<belvrano::Article>(size / 4 % 3);
+    const std::string declined = forms::Run(belvrano::OrdinalWords, text, options).text;
+    fuzz::Require(declined.starts_with(ordinal) && declined.size() <= ordinal.size() + 1, "declined on the stem");
     fuzz::Require(ordinal.find(' ') == std::string::npos, "one word");
     fuzz::Require(ordinal == OrdinalOf(cardinal), "the cardinal with the ending rules");
     return 0;

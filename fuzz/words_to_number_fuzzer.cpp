@@ -46,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t count = 1 + data[1] % belvrano::MaxDigits;
     const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
     const forms::Read result = forms::WordsToNumber(text);
+    if (result.valid && result.digits.find_first_of("-,") != std::string::npos) {
+        // A sign or decimals: the dictionary layout writes the same number back.
+        const forms::Line words = forms::Run(belvrano::DictionaryWords, result.digits);
+        fuzz::Require(words.ok, "a number with sign or decimals is worded");
+        fuzz::Require(forms::WordsToNumber(words.text).digits == result.digits, "written out again, read back");
+        return 0;
+    }
     if (result.valid) {
         fuzz::Require(result.reason.empty(), "no reason for a number");
         fuzz::Require(!result.digits.empty() && result.digits.size() <= belvrano::MaxDigits, "1 to 60 digits");

@@ -7,8 +7,12 @@
 #include "number/forms.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
+#include "number/characters.h"
+#include "number/currencies.h"
 #include "number/text_out.h"
 
 namespace number {
@@ -16,40 +20,55 @@ namespace {
 
 using belvrano::Currency;
 
-struct CurrencyNames {
-    std::string_view units;
-    std::string_view cents;
-};
-
-constexpr CurrencyNames NamesOf(Currency currency) {
-    return currency == Currency::Franken ? CurrencyNames{"Franken", "Rappen"} : CurrencyNames{"Euro", "Cent"};
-}
-
-// The units in the dictionary layout, "ein" before the currency's name, which follows them.
-constexpr Layout LayoutIn(Currency currency, Spelling spelling) {
+// The units in the dictionary layout and the plural of the currency's name, which follows them;
+// "ein" ends a compound number before it (einhundertein Kronen).
+template <Currency currency>
+constexpr Layout LayoutIn(Spelling spelling) {
     Layout layout = MakeLayout(Names::Dictionary, One::Ein, End::WithoutBlank, spelling);
-    layout.suffix = MakeSlot(" ").Append(NamesOf(currency).units);
+    layout.suffix = MakeSlot(" ").Append(InfoOf(currency).unit.plural);
     layout.noDigit = Message("ungültiger Betrag: keine Ziffer");
     layout.tooMany = Message("zu großer Betrag", spelling);
     return layout;
 }
-constexpr Layout Layouts[2][2] = {
-    {LayoutIn(Currency::Euro, Spelling::Standard), LayoutIn(Currency::Euro, Spelling::Swiss)},
-    {LayoutIn(Currency::Franken, Spelling::Standard), LayoutIn(Currency::Franken, Spelling::Swiss)}};
+template <std::size_t... C>
+constexpr std::array<const Layout *, CurrencyCount> MakeLayouts(std::index_sequence<C...>) {
+    return {InEveryVariant<LayoutIn<static_cast<Currency>(C)>>...};
+}
+constexpr std::array<const Layout *, CurrencyCount> Layouts = MakeLayouts(std::make_index_sequence<CurrencyCount>());
 
 struct CurrencySign {
     std::string_view text;
     Currency currency;
+    bool anyKrone = false;  // "kr", which names the Swedish, Norwegian and Danish crowns alike
 };
 
 // Longer signs first, so that "SFr." is not read as an "S" before "Fr.".
 constexpr CurrencySign CurrencySigns[] = {
-    {"Euro", Currency::Euro},    {"EUR", Currency::Euro},    {"€", Currency::Euro},
-    {"SFr.", Currency::Franken}, {"CHF", Currency::Franken}, {"Fr.", Currency::Franken},
+    {"Euro", Currency::Euro},
+    {"EUR", Currency::Euro},
+    {"€", Currency::Euro},
+    {"SFr.", Currency::Franken},
+    {"CHF", Currency::Franken},
+    {"Fr.", Currency::Franken},
+    {"USD", Currency::Dollar},
+    {"$", Currency::Dollar},
+    {"GBP", Currency::Pfund},
+    {"£", Currency::Pfund},
+    {"JPY", Currency::Yen},
+    {"¥", Currency::Yen},
+    {"SEK", Currency::SchwedischeKrone},
+    {"NOK", Currency::NorwegischeKrone},
+    {"DKK", Currency::DaenischeKrone},
+    {"kr.", Currency::DaenischeKrone, true},
+    {"kr", Currency::DaenischeKrone, true},
+    {"CZK", Currency::TschechischeKrone},
+    {"Kč", Currency::TschechischeKrone},
+    {"PLN", Currency::Zloty},
+    {"zł", Currency::Zloty},
 };
 
 // The bytes a currency sign may start with, for a quick look before the signs are compared.
-constexpr std::string_view SignStarts = "ESCF\xE2";
+constexpr std::string_view SignStarts = "ESCFUGJNDPKkz$\xC2\xE2";
 static_assert([] {
     for (const CurrencySign &sign : CurrencySigns) {
         if (SignStarts.find(sign.text[0]) == std::string_view::npos)
@@ -58,33 +77,18 @@ static_assert([] {
     return true;
 }());
 
+bool IsKrone(Currency currency) {
+    return currency == Currency::SchwedischeKrone || currency == Currency::NorwegischeKrone ||
+           currency == Currency::DaenischeKrone;
+}
+
 // A part of the text, quoted in a reason: whatever does not show what it is, as its code point.
 void Quoted(TextOut &out, std::string_view text) {
     Quote(out, text, Escaped::Invisible);
 }
 
-bool IsDigit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsAsciiLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Unicode's space separators: the blanks a grouping mark may be.
-bool IsBlank(char32_t c) {
-    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-// Blanks around the parts; a tab too, but no tab between digits, where it would join two columns of a table.
-bool IsSpace(char32_t c) {
-    return IsBlank(c) || c == '\t';
-}
-
-// A minus sign in any form: hyphen-minus, minus, hyphens, dashes.
-bool IsMinus(char32_t c) {
-    return c == '-' || c == 0x2212 || (c >= 0x2010 && c <= 0x2014) || c == 0xFE63 || c == 0xFF0D;
 }
 
 // A character of a word: a letter, in ASCII or beyond, but no punctuation or symbol of the general block.
@@ -124,6 +128,8 @@ struct RawNumber {
     std::size_t marks = 0;   // between the runs
     std::size_t commas = 0;  // the commas among them
     std::size_t lastComma = 0;
+    std::size_t dots = 0;  // the dots among them
+    std::size_t lastDot = 0;
     Mark lastMark = Mark::Blank;
     std::size_t lastRun = 0;  // the size of the last run
 };
@@ -251,6 +257,9 @@ bool ReadNumber(Scanner &scanner, RawNumber &number, std::string_view text, Text
             if (*mark == Mark::Comma) {
                 number.lastComma = number.marks;
                 ++number.commas;
+            } else if (*mark == Mark::Dot) {
+                number.lastDot = number.marks;
+                ++number.dots;
             }
             number.lastMark = *mark;
             ++number.marks;
@@ -277,6 +286,8 @@ bool ReadNumber(Scanner &scanner, RawNumber &number, std::string_view text, Text
     }
     if (number.commas == 0)
         number.lastComma = number.marks;
+    if (number.dots == 0)
+        number.lastDot = number.marks;
     number.text = text.substr(start, scanner.Place() - start);
     return read;
 }
@@ -350,29 +361,34 @@ struct Value {
 // Gives each mark of the number its job for the currency; false, with the
 // reason written, when the marks fit no amount.
 bool Interpret(const RawNumber &number, Currency currency, Value &value, TextOut &reason) {
+    const MarkStyle style = InfoOf(currency).marks;
+    const bool english = style == MarkStyle::English;
     const std::size_t marks = number.marks;
-    const std::size_t commas = number.commas + (number.noCents ? 1 : 0);
+    // The marks that are only ever decimal marks: "," (and "." for Franken), or "." in English.
+    const std::size_t decimals = (english ? number.dots : number.commas) + (number.noCents ? 1 : 0);
+    const std::size_t lastDecimal = english ? number.lastDot : number.lastComma;
     const auto refuse = [&](std::string_view why) {
         Quoted(reason, number.text);
         reason << why;
         return false;
     };
-    if (commas > 1)
+    if (decimals > 1)
         return refuse(" hat mehr als ein Dezimalzeichen");
     // decimal: the index of the mark before the cents; marks when there is none.
     std::size_t decimal = marks;
-    if (commas == 1 && !number.noCents) {
-        if (number.lastComma != marks - 1)
+    if (decimals == 1 && !number.noCents) {
+        if (lastDecimal != marks - 1)
             return refuse(" hat Ziffern nach den Nachkommastellen");
-        decimal = number.lastComma;
-    } else if (commas == 0 && marks > 0 && number.lastMark == Mark::Dot) {
+        decimal = lastDecimal;
+    } else if (!english && decimals == 0 && marks > 0 && number.lastMark == Mark::Dot) {
         // "." followed by exactly three digits groups the Euro; otherwise it is the decimal mark.
-        if (currency == Currency::Franken || number.lastRun != 3)
+        if (style == MarkStyle::Swiss || number.lastRun != 3)
             decimal = marks - 1;
     }
-    const bool decimalDot = decimal < marks && number.lastMark == Mark::Dot;
+    const bool decimalDot = !english && decimal < marks && number.lastMark == Mark::Dot;
     const std::size_t grouping = decimal == marks ? marks : decimal;
     // The marks' jobs first, then the runs: the first mark out of place is the reason.
+    bool swissDot = false;
     std::string_view markFault;
     bool threes = true;
     Runs runs(number.text);
@@ -391,16 +407,21 @@ bool Interpret(const RawNumber &number, Currency currency, Value &value, TextOut
         } else {
             value.cents = run;
         }
-        if (i >= grouping || !markFault.empty())
+        if (i >= grouping || !markFault.empty() || swissDot)
             continue;
         first = first ? first : mark;
-        if (mark == Mark::Dot && currency == Currency::Franken) {
-            markFault = ": bei Franken ist „.“ nur das Dezimalzeichen";
+        if (mark == Mark::Dot && style == MarkStyle::Swiss) {
+            swissDot = true;
         } else if (mark == Mark::Dot && decimalDot) {
             markFault = " nutzt „.“ zum Gliedern und als Dezimalzeichen";
         } else if (mark != first) {
             markFault = " mischt Gliederungszeichen";
         }
+    }
+    if (swissDot) {
+        Quoted(reason, number.text);
+        reason << ": bei " << InfoOf(currency).shown << " ist „.“ nur das Dezimalzeichen";
+        return false;
     }
     if (!markFault.empty())
         return refuse(markFault);
@@ -412,35 +433,76 @@ bool Interpret(const RawNumber &number, Currency currency, Value &value, TextOut
     return true;
 }
 
-// The words of the cents of an amount, after its units and their currency.
+// The words of the cents of an amount, after its units and their currency, as options ask.
 Written WithCents(Written units, std::string_view cents, Currency currency, Room room, const Options &options) {
     const int value = cents.empty() ? 0 : cents.size() == 1 ? 10 * (cents[0] - '0') : DigitsToValue(cents);
+    const CurrencyInfo &info = InfoOf(currency);
+    TextOut out(units.end, room);
+    if (options.cents == belvrano::Cents::Fraction) {
+        if (info.subunitDigits == 0)
+            return units;
+        out << ' ' << static_cast<char>('0' + value / 10) << static_cast<char>('0' + value % 10) << "/100";
+        return {out.End(), true};
+    }
     if (value == 0)
         return units;
-    const WordTables &words = *AmountLayout(currency, options.spelling).words;
-    TextOut out(units.end, room);
-    out << " und " << (value == 1 ? words.ones[static_cast<int>(One::Ein)] : words.belowHundred[value]).view() << ' '
-        << NamesOf(currency).cents;
+    const WordTables &words = WordsIn(options.spelling, options.zwo);
+    out << " und ";
+    if (value == 1) {
+        out << OneBefore(info.subunit.gender) << ' ' << info.subunit.singular;
+    } else {
+        out << words.belowHundred[value].view() << ' ' << info.subunit.plural;
+    }
     return {out.End(), true};
+}
+
+// Whether the digits are 1, leading zeros left out.
+bool IsOne(std::string_view digits) {
+    const std::size_t last = digits.find_first_not_of('0');
+    return last != std::string_view::npos && last == digits.size() - 1 && digits[last] == '1';
+}
+
+// The units of the amount: "ein Euro", "eine Krone", or the layout's words and plural.
+Written WriteUnits(const Layout &layout, PaddedText digits, Currency currency, Room room) {
+    if (IsOne(digits.view())) {
+        const CurrencyName &unit = InfoOf(currency).unit;
+        TextOut out(room);
+        out << OneBefore(unit.gender) << ' ' << unit.singular;
+        return {out.End(), true};
+    }
+    return WriteDigits(layout, digits, room);
 }
 
 }  // namespace
 
 const Layout &AmountLayout(Currency currency, Spelling spelling) {
-    return Layouts[currency == Currency::Franken][spelling == Spelling::Swiss];
+    return Layouts[static_cast<int>(currency)][spelling == Spelling::Swiss];
 }
 
-Written WriteAmount(std::string_view text, Room room, const Options &options) {
-    // A text of digits only is an amount without currency or cents, the layout's words.
-    const Layout &digitsOnly = AmountLayout(options.currency.value_or(Currency::Euro), options.spelling);
+const Layout &AmountLayout(const Options &options) {
+    return Layouts[static_cast<int>(options.currency.value_or(Currency::Euro))][VariantOf(options)];
+}
+
+bool AmountOfDigitsIsLaid(const Options &options) {
+    const CurrencyName &unit = InfoOf(options.currency.value_or(Currency::Euro)).unit;
+    return unit.singular == unit.plural && unit.gender != belvrano::Gender::Feminine &&
+           options.cents != belvrano::Cents::Fraction && !options.capital;
+}
+
+namespace {
+
+Written WriteAmountText(std::string_view text, Room room, const Options &options) {
+    // A text of digits only is an amount without currency or cents.
+    const Currency given = options.currency.value_or(Currency::Euro);
+    const Layout &digitsOnly = AmountLayout(options);
     PaddedCopy copy;
     if (ShortDigits(text, copy))
-        return WriteDigits(digitsOnly, copy.Text(), room);
+        return WithCents(WriteUnits(digitsOnly, copy.Text(), given, room), {}, given, room, options);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.size() <= MaxDigits && std::all_of(text.begin(), text.end(), isDigit)) {
         Digits digits;
         ReadDigits(text, digits);
-        return WriteDigits(digitsOnly, digits.Text(), room);
+        return WithCents(WriteUnits(digitsOnly, digits.Text(), given, room), {}, given, room, options);
     }
     TextOut reason(room);
     reason << "ungültiger Betrag: ";
@@ -452,10 +514,18 @@ Written WriteAmount(std::string_view text, Room room, const Options &options) {
     Parts parts;
     if (!Cut(text, parts, reason))
         return refused();
+    if (parts.currency && parts.currency->anyKrone) {
+        if (!options.currency || !IsKrone(*options.currency)) {
+            reason << "„" << parts.currency->text
+                   << "“ nennt schwedische, norwegische und dänische Kronen: die Währung muss gewählt sein";
+            return refused();
+        }
+        parts.currency->currency = *options.currency;
+    }
     if (parts.currency && options.currency && parts.currency->currency != *options.currency) {
         reason << "Währung ";
         Quoted(reason, parts.currency->text);
-        reason << " passt nicht zur gewählten Währung " << NamesOf(*options.currency).units;
+        reason << " passt nicht zur gewählten Währung " << InfoOf(*options.currency).shown;
         return refused();
     }
     const Currency chosen = options.currency ? *options.currency
@@ -464,14 +534,34 @@ Written WriteAmount(std::string_view text, Room room, const Options &options) {
     Value value;
     if (!Interpret(parts.number, chosen, value, reason))
         return refused();
+    const CurrencyInfo &info = InfoOf(chosen);
+    const bool cents = value.cents.find_first_not_of('0') != std::string_view::npos;
+    if (info.subunitDigits == 0 && !value.cents.empty()) {
+        Quoted(reason, parts.number.text);
+        reason << ": " << info.shown << " haben keine Untereinheit";
+        return refused();
+    }
+    if (cents && options.cents == belvrano::Cents::None) {
+        Quoted(reason, parts.number.text);
+        reason << " hat Nachkommastellen: nur ganze Beträge";
+        return refused();
+    }
     // More than MaxDigits digits give the layout's message "zu großer Betrag".
-    const Layout &layout = AmountLayout(chosen, options.spelling);
+    Options inCurrency = options;
+    inCurrency.currency = chosen;
+    const Layout &layout = AmountLayout(inCurrency);
     if (value.unitDigits > MaxDigits) {
         LineBuffer buffer(room, 0);
         LayMessage(layout.tooMany, buffer);
         return {buffer.End(), false};
     }
-    return WithCents(WriteDigits(layout, value.units.Text(), room), value.cents, chosen, room, options);
+    return WithCents(WriteUnits(layout, value.units.Text(), chosen, room), value.cents, chosen, room, options);
+}
+
+}  // namespace
+
+Written WriteAmount(std::string_view text, Room room, const Options &options) {
+    return Capitalized(WriteAmountText(text, room, options), room.begin(), options);
 }
 
 }  // namespace number

@@ -1,10 +1,12 @@
 // The public API: each form of <belvrano/…> as the engine writes it, into the caller's buffer.
 #include "number/amount.h"
 #include "number/dictionary.h"
+#include "number/digit_words.h"
 #include "number/forms.h"
 #include "number/lines.h"
 #include "number/ordinal.h"
 #include "number/words_to_number.h"
+#include "number/year.h"
 
 namespace belvrano {
 
@@ -22,6 +24,14 @@ Result OrdinalWords(std::string_view text, Buffer &buffer, const Options &option
 
 Result AmountWords(std::string_view text, Buffer &buffer, const Options &options) {
     return number::ResultOf(number::WriteAmount, text, buffer, options);
+}
+
+Result YearWords(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteYear, text, buffer, options);
+}
+
+Result DigitWords(std::string_view text, Buffer &buffer, const Options &options) {
+    return number::ResultOf(number::WriteDigitWords, text, buffer, options);
 }
 
 Result WordsToNumber(std::string_view words, Buffer &buffer, const Options &options) {

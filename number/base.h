@@ -19,10 +19,56 @@ enum class Spelling {
     Swiss  // every "ß" written "ss"
 };
 
-// The currency of an amount.
+// The currency of an amount, by its ISO 4217 code.
 enum class Currency {
-    Euro,    // Euro and Cent
-    Franken  // Franken and Rappen
+    Euro,               // EUR: der Euro, der Cent
+    Franken,            // CHF: der Franken, der Rappen
+    Dollar,             // USD: der Dollar, der Cent
+    Pfund,              // GBP: das Pfund, der Penny (Pence)
+    Yen,                // JPY: der Yen, without subunit
+    SchwedischeKrone,   // SEK: die Krone (Kronen), das Öre
+    NorwegischeKrone,   // NOK: die Krone (Kronen), das Öre
+    DaenischeKrone,     // DKK: die Krone (Kronen), das Öre
+    TschechischeKrone,  // CZK: die Krone (Kronen), der Heller
+    Zloty               // PLN: der Złoty, der Grosz (Groszy)
+};
+
+// The grammatical gender of the noun a number or ordinal stands before.
+enum class Gender {
+    Masculine,
+    Feminine,
+    Neuter
+};
+
+// The grammatical case of that noun.
+enum class Case {
+    Nominative,
+    Genitive,
+    Dative,
+    Accusative
+};
+
+// What stands before an ordinal: "der/die/das", "ein/eine", or no article (the adjective declension).
+enum class Article {
+    Definite,
+    Indefinite,
+    None
+};
+
+// The ending of an ordinal, given as such: dritte, dritten, dritter, drittes, drittem.
+enum class Ending {
+    E,
+    En,
+    Er,
+    Es,
+    Em
+};
+
+// How an amount's cents are written.
+enum class Cents {
+    Words,     // "und sechsundfünfzig Cent"
+    Fraction,  // "56/100", the cheque form
+    None       // whole amounts only: an amount with cents is refused
 };
 
 // How a form writes; each form reads the options that concern it.
@@ -30,6 +76,19 @@ struct Options {
     Spelling spelling = Spelling::Standard;
     // Amounts only: the currency; when not given, the one the text names, else Euro.
     std::optional<Currency> currency;
+    // "zwo" for every "zwei" of the words (zwoundzwanzig, zwohundert, zwo Millionen).
+    bool zwo = false;
+    // The first letter of the words in upper case.
+    bool capital = false;
+    // The cardinal's "ein" agrees with the noun (ein, eine, einem …); the ordinal is declined.
+    std::optional<Gender> gender;
+    std::optional<Case> grammaticalCase;
+    // Ordinals only: the article before them, for the adjective declension (none given: "der/die/das").
+    std::optional<Article> article;
+    // Ordinals only: the ending itself; it takes precedence over gender, case and article.
+    std::optional<Ending> ending;
+    // Amounts only.
+    Cents cents = Cents::Words;
 };
 
 // Where a form writes the words of one text.

@@ -19,25 +19,58 @@ using Options = belvrano::Options;
 // A form for any text.
 using TextForm = Written (*)(std::string_view text, Room room, const Options &options);
 
-// A form's layout in both spellings, as LayoutIn makes it.
+// A form's layout in each variant of the words, as LayoutIn makes it: the
+// standard and the Swiss spelling, and both with "zwo" for "zwei".
+constexpr Layout WithZwo(Layout layout, Spelling spelling) {
+    layout.words = &WordsIn(spelling, true);
+    return layout;
+}
 template <Layout (*LayoutIn)(Spelling)>
-inline constexpr Layout InBothSpellings[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss)};
+inline constexpr Layout InEveryVariant[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss),
+                                            WithZwo(LayoutIn(Spelling::Standard), Spelling::Standard),
+                                            WithZwo(LayoutIn(Spelling::Swiss), Spelling::Swiss)};
 
-// The layouts that the forms lay numbers out in.
+// The variant of the words that options ask for: an index into InEveryVariant.
+constexpr int VariantOf(const Options &options) {
+    return (options.spelling == Spelling::Swiss) + 2 * options.zwo;
+}
+
+// The layouts that the forms lay numbers out in; of one spelling, or the variant that options ask for.
 const Layout &LinesLayout(Spelling spelling);
 const Layout &DictionaryLayout(Spelling spelling);
 const Layout &OrdinalLayout(Spelling spelling);
 const Layout &AmountLayout(belvrano::Currency currency, Spelling spelling);
+const Layout &LinesLayout(const Options &options);
+const Layout &DictionaryLayout(const Options &options);
+const Layout &OrdinalLayout(const Options &options);
+// The amount's units in the plural of options' currency (Euro when none), which every value but 1 takes.
+const Layout &AmountLayout(const Options &options);
+// Whether a text of digits only is worded in AmountLayout(options) alone: so unless the
+// currency's 1 differs (eine Krone, ein Penny) or the cents are written as a fraction.
+bool AmountOfDigitsIsLaid(const Options &options);
 
-// The forms that are a layout's words alone.
-template <const Layout &(*LayoutOf)(Spelling)>
-Written LaidText(std::string_view text, Room room, const Options &options) {
-    return WriteText(LayoutOf(options.spelling), text, room);
+// The first letter of what was written from begin in upper case, when options ask for it.
+inline Written Capitalized(Written written, char *begin, const Options &options) {
+    if (options.capital && written.ok && *begin >= 'a' && *begin <= 'z')
+        *begin = static_cast<char>(*begin - 'a' + 'A');
+    return written;
 }
 
-inline constexpr TextForm WriteLines = LaidText<LinesLayout>;
-inline constexpr TextForm WriteDictionary = LaidText<DictionaryLayout>;
-inline constexpr TextForm WriteOrdinal = LaidText<OrdinalLayout>;
+// The window's lines.
+inline Written WriteLines(std::string_view text, Room room, const Options &options) {
+    return Capitalized(WriteText(LinesLayout(options), text, room), room.begin(), options);
+}
+
+// The one-line forms, which read their text strictly (strict.h): the dictionary layout,
+// with a sign and decimals; ordinals; years; a number's digits one by one.
+Written WriteDictionary(std::string_view text, Room room, const Options &options);
+Written WriteOrdinal(std::string_view text, Room room, const Options &options);
+Written WriteYear(std::string_view text, Room room, const Options &options);
+Written WriteDigitWords(std::string_view text, Room room, const Options &options);
+
+// Whether a text of digits only is worded in the form's layout alone (the fast path of zahlwort's lines).
+bool DictionaryOfDigitsIsLaid(const Options &options);
+bool OrdinalOfDigitsIsLaid(const Options &options);
 
 // Amounts, read strictly from their text; a text of digits only is an amount as the layout words it.
 Written WriteAmount(std::string_view text, Room room, const Options &options);

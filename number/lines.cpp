@@ -12,7 +12,11 @@ constexpr Layout LayoutIn(Spelling spelling) {
 }  // namespace
 
 const Layout &LinesLayout(Spelling spelling) {
-    return InBothSpellings<LayoutIn>[spelling == Spelling::Swiss];
+    return InEveryVariant<LayoutIn>[spelling == Spelling::Swiss];
+}
+
+const Layout &LinesLayout(const Options &options) {
+    return InEveryVariant<LayoutIn>[VariantOf(options)];
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {

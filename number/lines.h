@@ -1,7 +1,7 @@
 #pragma once
 // The window's format: a number's words in lines of at most 254 characters,
 // broken only between a group's words and a scale name; only the digits of the
-// text count, every other character groups them.
+// text count, every other character groups them. Options::zwo says "zwo".
 // "12'003'123'011" → "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf".
 
 #include <string_view>

@@ -3,7 +3,10 @@
 // one word: the cardinal's words joined, the scale names in lower case, the
 // ending on the last part: 1 "erste", 101 "einhunderterste", 1000000
 // "einmillionste", 1000001 "einemillionerste", 2000024 "zweimillionenvierundzwanzigste".
-// Only the digits of the text count, every other character groups them.
+// Options::ending gives another ending (dritten, dritter, drittes, drittem); else
+// Options::gender, grammaticalCase and article choose it by the adjective
+// declension (masculine, dative, definite: "dritten", as in "am dritten Mai").
+// The text is read as DictionaryWords reads it, but without a sign or decimals.
 
 #include <string_view>
 
@@ -11,7 +14,7 @@
 
 namespace belvrano {
 
-// The ordinal of the digits of text as one word; "ungültige Zahl" or "zu große Zahl" refused.
+// The ordinal of the number of text as one word; "ungültige Zahl: " and the reason, or "zu große Zahl", refused.
 Result OrdinalWords(std::string_view text, Buffer &buffer, const Options &options = {});
 
 }  // namespace belvrano

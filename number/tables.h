@@ -163,23 +163,28 @@ constexpr std::string_view OneBeforeScale(int value, int index) {
     return value == 1 && index >= 2 ? "eine" : "ein";
 }
 
+// The word for a unit or teen, "zwo" for "zwei" when asked (telephone and radio usage; Duden: zwo).
+constexpr std::string_view UnitWord(int value, bool zwo = false) {
+    return zwo && value == 2 ? "zwo" : UnitWords[value];
+}
+
 // The words of a value from 0 to 999: "ein" before "hundert" and before "und",
 // "eins" only as the last word.
-constexpr Slot WordsOf(int value, Spelling spelling = Spelling::Standard) {
+constexpr Slot WordsOf(int value, Spelling spelling = Spelling::Standard, bool zwo = false) {
     Slot words;
     if (value >= 100 && value <= 199) {
         words.Append("ein").Append(HundredWord);
     } else if (value >= 200) {
-        words.Append(UnitWords[value / 100]).Append(HundredWord);
+        words.Append(UnitWord(value / 100, zwo)).Append(HundredWord);
     }
     const int r = value % 100;
     if (r < 20)
-        return words.Append(UnitWords[r]);
+        return words.Append(UnitWord(r, zwo));
     const int u = r % 10;
     if (u == 1) {
         words.Append("ein");
     } else if (u != 0) {
-        words.Append(UnitWords[u]);
+        words.Append(UnitWord(u, zwo));
     }
     if (u != 0)
         words.Append("und");
@@ -210,23 +215,25 @@ struct WordTables {
     std::array<Slot, 3> ones;            // by One: what replaces "eins" at the end of a group
 };
 
-constexpr WordTables MakeWordTables(Spelling spelling) {
+constexpr WordTables MakeWordTables(Spelling spelling, bool zwo = false) {
     WordTables tables{};
     for (int h = 0; h < 10; ++h)
-        tables.hundreds[h].Append(WordsOf(100 * h).view());
+        tables.hundreds[h].Append(WordsOf(100 * h, Spelling::Standard, zwo).view());
     for (int r = 0; r < 100; ++r)
-        tables.belowHundred[r] = WordsOf(r, spelling);
+        tables.belowHundred[r] = WordsOf(r, spelling, zwo);
     tables.ones[static_cast<int>(One::Eins)] = WordsOf(1);
     tables.ones[static_cast<int>(One::Ein)] = MakeSlot(OneBeforeScale(101, 1));
     tables.ones[static_cast<int>(One::Eine)] = MakeSlot(OneBeforeScale(1, 2));
     return tables;
 }
 
-inline constexpr std::array<WordTables, 2> Words = {MakeWordTables(Spelling::Standard),
-                                                    MakeWordTables(Spelling::Swiss)};
+// By spelling, then with "zwo": the standard, the Swiss, and both with "zwo".
+inline constexpr std::array<WordTables, 4> Words = {MakeWordTables(Spelling::Standard), MakeWordTables(Spelling::Swiss),
+                                                    MakeWordTables(Spelling::Standard, true),
+                                                    MakeWordTables(Spelling::Swiss, true)};
 
-constexpr const WordTables &WordsIn(Spelling spelling) {
-    return Words[spelling == Spelling::Swiss];
+constexpr const WordTables &WordsIn(Spelling spelling, bool zwo = false) {
+    return Words[(spelling == Spelling::Swiss) + 2 * zwo];
 }
 
 // The scale name of the group at index (1 "tausend", 2 "Million" … 19

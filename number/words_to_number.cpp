@@ -25,7 +25,9 @@ enum class Kind : uint8_t {
     Tens,
     Und,
     Hundert,
-    Scale
+    Scale,
+    Minus,  // before a number below zero
+    Komma   // before its decimals, digit by digit
 };
 
 struct Part {
@@ -37,7 +39,7 @@ struct Part {
 
 // Every part a number in words is made of, from the core's words.
 constexpr auto Vocabulary = [] {
-    std::array<Part, 76> parts{};
+    std::array<Part, 82> parts{};
     std::size_t n = 0;
     const auto add = [&](std::string_view shown, Kind kind, int value, bool plural = false) {
         parts[n++] = Part{kind, static_cast<uint8_t>(value), plural, shown};
@@ -46,6 +48,13 @@ constexpr auto Vocabulary = [] {
     add("ein", Kind::Unit, 1);
     add("eine", Kind::Unit, 1);
     add("zwo", Kind::Unit, 2);  // as two is said to keep it apart from three (Duden: zwei)
+    // "ein" declined before a noun (Duden, "ein"): einem Tag, einer Woche, eines Jahres, einen Monat.
+    add("einem", Kind::Unit, 1);
+    add("einen", Kind::Unit, 1);
+    add("einer", Kind::Unit, 1);
+    add("eines", Kind::Unit, 1);
+    add("minus", Kind::Minus, 0);
+    add("Komma", Kind::Komma, 0);
     for (int v = 1; v <= 9; ++v)
         add(UnitWords[v], Kind::Unit, v);
     for (int v = 10; v <= 19; ++v)
@@ -926,14 +935,53 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
         reason << "leere Zeile";
         return {reason.End(), false};
     }
+    // "minus" first and "Komma" before the decimals, which are digits one by one: the number
+    // between them is read alone.
+    const bool minus = parts.part[0]->kind == Kind::Minus;
+    int komma = minus ? 1 : 0;
+    while (komma < parts.count && parts.part[komma]->kind != Kind::Komma)
+        ++komma;
+    for (int at = minus; at < parts.count; ++at) {
+        const Kind kind = parts.part[at]->kind;
+        if ((kind == Kind::Minus && at > 0) || (kind == Kind::Komma && at != komma) ||
+            (at > komma && kind != Kind::Unit && kind != Kind::Null)) {
+            reason << "„" << parts.part[at]->shown << "“ darf nicht "
+                   << (at > komma            ? "nach „Komma“ stehen, dort stehen nur Ziffern"
+                       : kind == Kind::Minus ? "nach dem Anfang stehen"
+                                             : "zweimal stehen");
+            return {reason.End(), false};
+        }
+    }
+    const bool decimals = komma < parts.count;
+    if (decimals && (parts.more || komma + 1 == parts.count)) {
+        reason << (parts.more ? "zu viele Nachkommastellen" : "„Komma“ ohne Ziffer danach");
+        return {reason.End(), false};
+    }
+    const bool whole = !minus && !decimals;
+    Parts number;
+    if (!whole) {
+        if (komma == minus) {
+            reason << "keine Zahl vor " << (decimals ? "„Komma“" : "dem Ende");
+            return {reason.End(), false};
+        }
+        for (int at = minus; at < komma; ++at)
+            number.Add(*parts.part[at]);
+    }
     std::array<int16_t, MaxGroups> groups{};
-    if (!Reader(parts, reason, options.spelling).Read(groups))
+    if (!Reader(whole ? parts : number, reason, options.spelling).Read(groups))
         return {reason.End(), false};
     // The digits from the highest group that is not 0, that group without its leading zeros.
     int top = MaxGroups - 1;
     while (top > 0 && groups[top] == 0)
         --top;
     char *out = room.begin();
+    bool nonZero = false;
+    for (const int16_t group : groups)
+        nonZero = nonZero || group != 0;
+    for (int at = komma + 1; at < parts.count; ++at)
+        nonZero = nonZero || parts.part[at]->value != 0;
+    if (minus && nonZero)
+        *out++ = '-';
     const char *const three = GroupDigits[groups[top]].data();
     const int lead = groups[top] >= 100 ? 0 : groups[top] >= 10 ? 1 : 2;
     for (int k = lead; k < 3; ++k)
@@ -941,6 +989,11 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     for (int index = top - 1; index >= 0; --index) {
         std::memcpy(out, GroupDigits[groups[index]].data(), 3);
         out += 3;
+    }
+    if (decimals) {
+        *out++ = ',';
+        for (int at = komma + 1; at < parts.count; ++at)
+            *out++ = static_cast<char>('0' + parts.part[at]->value);
     }
     return {out, true};
 }

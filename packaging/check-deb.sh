@@ -35,12 +35,13 @@ contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1
   usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
 contains "$dev" usr/include/belvrano/base.h usr/include/belvrano/lines.h usr/include/belvrano/dictionary.h \
   usr/include/belvrano/ordinal.h usr/include/belvrano/amount.h usr/include/belvrano/words_to_number.h \
+  usr/include/belvrano/year.h usr/include/belvrano/digit_words.h usr/include/belvrano/options.h \
   usr/lib/x86_64-linux-gnu/libbelvrano.a usr/lib/x86_64-linux-gnu/cmake/Belvrano/BelvranoConfig.cmake \
   usr/lib/x86_64-linux-gnu/pkgconfig/belvrano.pc \
   usr/share/doc/belvrano-dev/copyright usr/share/doc/belvrano-dev/changelog.Debian.gz
 if dpkg-deb -c "$dev" | awk '{print $6}' | grep -q '^\./usr/bin/'; then fail "belvrano-dev enthält Programme"; fi
 headers=$(dpkg-deb -c "$dev" | awk '{print $6}' | grep -c '^\./usr/include/belvrano/.*\.h$')
-[ "$headers" = 6 ] || fail "belvrano-dev enthält $headers Header statt der 6 öffentlichen"
+[ "$headers" = 9 ] || fail "belvrano-dev enthält $headers Header statt der 9 öffentlichen"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

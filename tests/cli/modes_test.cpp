@@ -63,9 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
          "",
          "ungültiger Betrag: Währung „CHF“ passt nicht zur gewählten Währung Euro\n",
          1},
-        // The other modes keep status 0 for a text they cannot word.
-        {{"--rechtschreibung", std::string(61, '1'), "x"}, "", "zu große Zahl\nungültige Zahl\n"},
-        {{"--ordnungszahl", std::string(61, '1')}, "", "zu große Zahl\n"},
+        // The one-line modes read strictly, and a text they cannot word makes the status 1 after all lines.
+        {{"--rechtschreibung", std::string(61, '1'), "x", "7"},
+         "",
+         "zu große Zahl\nungültige Zahl: unerwartetes Zeichen „x“\nsieben\n",
+         1},
+        {{"--ordnungszahl", std::string(61, '1')}, "", "zu große Zahl\n", 1},
+        // "-" and a digit is a text, not an option.
+        {{"--rechtschreibung", "-5", "3,5", "0,25", "-0"},
+         "",
+         "minus fünf\ndrei Komma fünf\nnull Komma zwei fünf\nnull\n"},
+        {{"--jahr", "1980", "2026"}, "", "neunzehnhundertachtzig\nzweitausendsechsundzwanzig\n"},
+        {{"--ziffern", "--zwo", "0171 22"}, "", "null eins sieben eins zwo zwo\n"},
+        {{"--rechtschreibung", "--genus=f", "--fall=dat", "1"}, "", "einer\n"},
+        {{"--ordnungszahl", "--genus=m", "--fall=dat", "--artikel=bestimmt", "3"}, "", "dritten\n"},
+        {{"--ordnungszahl", "--endung=es"}, "3\n101\n", "drittes\neinhunderterstes\n"},
+        {{"--betrag", "--waehrung=SEK", "--gross"}, "1\n21\n", "Eine Krone\nEinundzwanzig Kronen\n"},
+        {{"--betrag", "--cent=bruch", "1.000,56"}, "", "eintausend Euro 56/100\n"},
+        {{"--zahl", "minus drei Komma zwei fünf"}, "", "-3,25\n"},
+        {{"--zwo"}, "2\n", "zwo\n"},
         {{"--betrag", "--waehrung=CHF", "1'000'000.00", "0,05"},
          "",
          "eine Million Franken\nnull Franken und fünf Rappen\n"},
@@ -89,9 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Modes, ALongWordingStaysOneLine) {
     const Result run = Zahlwort({"--rechtschreibung"}, std::string(60, '9') + "\nabc\n");
+    EXPECT_EQ(run.status, 1);
     ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
     EXPECT_TRUE(run.out.starts_with("neunhundertneunundneunzig Nonilliarden ")) << run.out;
-    EXPECT_TRUE(run.out.ends_with(" neunhundertneunundneunzigtausendneunhundertneunundneunzig\nungültige Zahl\n"));
+    EXPECT_TRUE(run.out.ends_with(
+        " neunhundertneunundneunzigtausendneunhundertneunundneunzig\nungültige Zahl: unerwartetes Zeichen „a“\n"));
 }
 
 // A text that is no number in words is named in its line; the status says so after all lines.
@@ -120,7 +138,8 @@ TEST(Modes, ALineLongerThanAMegabyteIsReadWhole) {
     const Result longAmount = Zahlwort({"--betrag"}, std::string(3u << 20, '1') + "\n");
     EXPECT_EQ(longAmount.out, "ungültiger Betrag: zu langer Text\n");
     EXPECT_EQ(longAmount.status, 1);
-    EXPECT_EQ(Zahlwort({"--ordnungszahl"}, "1" + blanks + "000\n").out, "eintausendste\n");
+    // Many blanks part two numbers in the one-line modes too.
+    EXPECT_EQ(Zahlwort({"--ordnungszahl"}, "1" + blanks + "000\n").out, "ungültige Zahl: zweite Zahl „000“\n");
     const Result tooLong = Zahlwort({"--zahl"}, std::string(3u << 20, 'x') + "\n");
     EXPECT_EQ(tooLong.out, "ungültige Zahl in Worten: zu langer Text\n");
     EXPECT_EQ(tooLong.status, 1);
@@ -165,7 +184,14 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
              {{"--betrag", "--zahl"}, "„--betrag“ und „--zahl“ schließen einander aus"},
              {{"--rechtschreibung", "--ord"}, "„--rechtschreibung“ und „--ord“ schließen einander aus"},
              {{"--waehrung=CHF", "5"}, "„--waehrung“ gilt nur mit „--betrag“"},
-             {{"--betrag", "--waehrung=USD"}, "ungültige Währung für --waehrung: „USD“ (EUR oder CHF)"},
+             {{"--betrag", "--waehrung=XYZ"},
+              "„--waehrung“: unbekannte Währung: „XYZ“ (EUR, CHF, USD, GBP, JPY, SEK, NOK, DKK, CZK oder PLN)"},
+             {{"--rechtschreibung", "--genus=x"}, "„--genus“: unbekanntes Genus: „x“ (m, f oder n)"},
+             {{"--genus=f", "1"}, "„--genus“ gilt nur mit „--rechtschreibung“ oder „--ordnungszahl“"},
+             {{"--rechtschreibung", "--endung=e"}, "„--endung“ gilt nur mit „--ordnungszahl“"},
+             {{"--cent=ohne", "1"}, "„--cent“ gilt nur mit „--betrag“"},
+             {{"--zahl", "--zwo"}, "„--zwo“ und „--zahl“ schließen einander aus"},
+             {{"--jahr", "--ziffern"}, "„--jahr“ und „--ziffern“ schließen einander aus"},
              {{"--betrag", "--waehrung"}, "Option „--waehrung“ braucht ein Argument"},
              {{"--zahl=1"}, "Option „--zahl“ erlaubt kein Argument"},
              {{"--r"}, "unbekannte Option „--r“"},
@@ -186,7 +212,9 @@ TEST(Modes, WrongCombinationsExitWithStatus2) {
 TEST(Modes, HelpListsEveryModeInGerman) {
     const std::string help = Zahlwort({"--help"}).out;
     for (const char *option :
-         {"--rechtschreibung", "--betrag", "--waehrung=EUR|CHF", "--ordnungszahl", "--schweiz", "--zahl"}) {
+         {"--rechtschreibung", "--betrag", "--waehrung=CODE", "--cent=worte|bruch|ohne", "--ordnungszahl",
+          "--endung=e|en|er|es|em", "--genus=m|f|n", "--fall=nom|gen|dat|akk", "--artikel=bestimmt|unbestimmt|ohne",
+          "--jahr", "--ziffern", "--zwo", "--gross", "--schweiz", "--zahl"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.find("Die Optionen --rechtschreibung, --betrag"), std::string::npos);

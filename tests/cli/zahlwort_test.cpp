@@ -105,6 +105,7 @@ TEST(Zahlwort, PrintsEveryLineOfALongWording) {
 
 TEST(Zahlwort, DoubleDashEndsTheOptions) {
     EXPECT_EQ(Zahlwort({"--", "-5"}).out, "fünf\n");
+    EXPECT_EQ(Zahlwort({"-5"}).out, "fünf\n");  // "-" and a digit: a text, not an option
 }
 
 TEST(Zahlwort, RandomGivesTheSameSamplesAfterEveryStart) {
@@ -115,8 +116,8 @@ TEST(Zahlwort, RandomGivesTheSameSamplesAfterEveryStart) {
 }
 
 TEST(Zahlwort, WrongUseExitsWithStatus2AndAGermanMessage) {
-    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
-             {"-5"}, {"--bogus"}, {"--random", "x"}, {"--random", "-1"}, {"--random"}}) {
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--random", "x"}, {"--random", "-1"}, {"--random"}}) {
         const Result run = Zahlwort(args);
         EXPECT_EQ(run.status, 2) << args[0];
         EXPECT_EQ(run.out, "");
@@ -309,7 +310,6 @@ TEST(Zahlwort, NamesAWrongOptionAsWrittenInWholeCharacters) {
              {{"-e\xF0\x9F\x98\x80"}, "unbekannte Option „-😀“"},
              {{"-\xFC"}, "unbekannte Option „-ü“"},
              {{"-\xC3"}, "unbekannte Option „-Ã“"},
-             {{"-5"}, "unbekannte Option „-5“"},
              {{"5", "-x"}, "unbekannte Option „-x“"},
              {{"--bogus"}, "unbekannte Option „--bogus“"},
              {{"--über=1"}, "unbekannte Option „--über=1“"},
@@ -337,7 +337,7 @@ TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
              {{"--ec", "5"}, "5\nfünf\n"},
              {{"5", "-e"}, "5\nfünf\n"},
              {{"-er1", "5"}, "20\n5\nfünf\n"},
-             {{"--rand=1", "--e", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
+             {{"--rand=1", "--ec", "-", "--", "-e"}, "20\n-\nungültige Zahl\n-e\nungültige Zahl\n"},
              {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
              {{"-eV", "-ü"}, "zahlwort " BELVRANO_VERSION "\n"},
          }) {

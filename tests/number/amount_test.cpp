@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Currencies, AmountWordsTest,
                              {"€ 12 €", Refused + "zweite Währung „€“"},
                              {"12 € CHF", Refused + "zweite Währung „CHF“"},
                              {"12 Europa", Refused + "unbekanntes Wort „Europa“"},
-                             {"12 USD", Refused + "unbekanntes Wort „USD“"},
+                             {"12 USD", "zwölf Dollar"},
                          }));
 
 // Every text that is no plain amount is refused, naming what was found: none is read as some other amount.

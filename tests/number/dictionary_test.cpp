@@ -61,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
          "einhundertelftausendeinhundertelf"},
         {"0", "null"},
         {"00", "null"},
-        {"0,00", "null"},
-        {"-5", "fünf"},
+        {"0,00", "null Komma null null"},
+        {"-5", "minus fünf"},
         {"30", "dreißig"},
-        {"abc", "ungültige Zahl"},
-        {"", "ungültige Zahl"},
+        {"abc", "ungültige Zahl: unerwartetes Zeichen „a“"},
+        {"", "ungültige Zahl: keine Ziffer"},
         {std::string(61, '1'), "zu große Zahl"},
         {"0" + std::string(60, '1'), "zu große Zahl"},
     }));
@@ -75,19 +75,6 @@ TEST(DictionaryWords, SwissSpellingWritesSs) {
     EXPECT_EQ(forms::Dictionary(std::string(61, '1'), forms::Spelling::Swiss), "zu grosse Zahl");
 }
 
-// Where a peer differs, and what it should have written: each kind of
-// difference is a rewrite of the peer's text, counted; anything else fails.
-struct Differences {
-    std::map<std::string, int> kinds;
-    int compared = 0;
-
-    void Print(const char *what) const {
-        std::printf("%s: %d numbers compared\n", what, compared);
-        for (const auto &[kind, count] : kinds)
-            std::printf("  %6d  %s\n", count, kind.c_str());
-    }
-};
-
 // ICU 72 writes "…hunderteine Millionen", the "eine" of a singular noun before
 // the plural, where the dictionaries write "…hundertein Millionen"
 // (leo.org, Dr. Bopp: "hundertein Gründe"; "hunderteins"/"hunderteine" with a
@@ -96,7 +83,7 @@ TEST(DictionaryWords, AgreesWithIcuForRandomNumbersUpTo18DigitsButForTheX01Forms
     peers::Icu icu;
     ASSERT_TRUE(icu.Ready());
     samples::Numbers numbers(18);
-    Differences differences;
+    peers::Differences differences;
     static const std::regex oneBeforePlural("hunderteine ([MBT])");
     for (int digits = 1; digits <= 18; ++digits) {
         for (int i = 0; i < 3000; ++i) {
@@ -118,7 +105,7 @@ TEST(DictionaryWords, AgreesWithIcuForRandomNumbersUpTo18DigitsButForTheX01Forms
 TEST(DictionaryWords, AgreesWithLibnumbertextUpTo24Digits) {
     peers::Numbertext peer;
     samples::Numbers numbers(24);
-    Differences differences;
+    peers::Differences differences;
     for (int digits = 1; digits <= peers::NumbertextDigits; ++digits) {
         for (int i = 0; i < 1000; ++i) {
             const std::string n = numbers.Next(digits);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrdinalWordsTest,
                              {"1" + std::string(56, '0') + "1", "einenonilliardeerste"},
                              {"0", "nullte"},
                              {"000", "nullte"},
-                             {"x", "ungültige Zahl"},
+                             {"x", "ungültige Zahl: unerwartetes Zeichen „x“"},
                              {std::string(61, '1'), "zu große Zahl"},
                          }));
 

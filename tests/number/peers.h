@@ -9,6 +9,8 @@
 #include <Numbertext.hxx>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,19 @@ public:
 
 private:
     ::Numbertext text_;
+};
+
+// Where a peer differs, and what it should have written: each kind of
+// difference is a rewrite of the peer's text, counted; anything else fails.
+struct Differences {
+    std::map<std::string, int> kinds;
+    int compared = 0;
+
+    void Print(const char *what) const {
+        std::printf("%s: %d numbers compared\n", what, compared);
+        for (const auto &[kind, count] : kinds)
+            std::printf("  %6d  %s\n", count, kind.c_str());
+    }
 };
 
 // libnumbertext words numbers below 10^24 only.

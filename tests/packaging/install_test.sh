@@ -30,9 +30,12 @@ bin/zahlwort
 include/belvrano/amount.h
 include/belvrano/base.h
 include/belvrano/dictionary.h
+include/belvrano/digit_words.h
 include/belvrano/lines.h
+include/belvrano/options.h
 include/belvrano/ordinal.h
 include/belvrano/words_to_number.h
+include/belvrano/year.h
 @LIBDIR@/cmake/Belvrano/BelvranoConfig.cmake
 @LIBDIR@/cmake/Belvrano/BelvranoConfigVersion.cmake
 @LIBDIR@/cmake/Belvrano/BelvranoTargets.cmake
@@ -97,7 +100,12 @@ consumer)
     $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano)
   # Only the installed headers: a copy of the source tree is not on the include path.
   ! grep -rq -e "$source" "$work/cmake/CMakeFiles/consumer.dir/flags.make" || fail "der Quellbaum steht im Suchpfad"
-  expected=$'zwölf\nzwölfte\nzwölf Euro\nzwölf\n12\neine Million eins\neinemillionerste\neine Million ein Euro\neine Million eins\n1000001\n!ungültige Zahl\n!ungültige Zahl\n!ungültiger Betrag: keine Ziffer\n!ungültige Zahl\n!ungültige Zahl in Worten: leere Zeile'
+  x='!ungültige Zahl: unerwartetes Zeichen „x“'
+  expected=$'zwölf\nzwölfte\nzwölf Euro\nzwölf\n12\nzwölf\neins zwei\nzwölf\n'
+  expected+=$'eine Million eins\neinemillionerste\neine Million ein Euro\neine Million eins\n1000001\n'
+  expected+=$'eine Million eins\neins null null null null null eins\neine Million ein\n'
+  expected+=$'!ungültige Zahl\n'"$x"$'\n!ungültiger Betrag: keine Ziffer\n'"$x"$'\n!ungültige Zahl in Worten: leere Zeile\n'
+  expected+="$x"$'\n'"$x"$'\n'"$x"
   for program in "$work/cmake/consumer" "$work/consumer-pc"; do
     got=$("$program" 12 "1'000'001" x)
     [ "$got" = "$expected" ] || fail "$program schreibt: $got"

@@ -1,13 +1,17 @@
 // A program of someone else's that words numbers with the installed engine,
 // through every header it installs: for each argument, its lines as the window
 // writes them, its dictionary words, its ordinal, its amount in Euro, and the
-// dictionary words read back to digits; a refusal as "!" and its reason.
+// dictionary words read back to digits, its year, its digits one by one, and
+// its dictionary words before a feminine noun; a refusal as "!" and its reason.
 #include <belvrano/amount.h>
 #include <belvrano/base.h>
 #include <belvrano/dictionary.h>
+#include <belvrano/digit_words.h>
 #include <belvrano/lines.h>
+#include <belvrano/options.h>
 #include <belvrano/ordinal.h>
 #include <belvrano/words_to_number.h>
+#include <belvrano/year.h>
 
 #include <iostream>
 #include <string>
@@ -26,6 +30,9 @@ void Print(const belvrano::Result &result) {
 
 int main(int argc, char **argv) {
     belvrano::Buffer buffer;
+    belvrano::Options feminine;
+    if (!belvrano::SetOption(feminine, "genus", "f", buffer).ok())
+        return 1;
     for (int i = 1; i < argc; ++i) {
         Print(belvrano::NumberLines(argv[i], buffer));
         Print(belvrano::OrdinalWords(argv[i], buffer));
@@ -34,5 +41,8 @@ int main(int argc, char **argv) {
         Print(words);
         const std::string dictionary(words.words());
         Print(belvrano::WordsToNumber(dictionary, buffer));
+        Print(belvrano::YearWords(argv[i], buffer));
+        Print(belvrano::DigitWords(argv[i], buffer));
+        Print(belvrano::DictionaryWords(argv[i], buffer, feminine));
     }
 }
