@@ -29,6 +29,7 @@ bin/belvrano
 bin/zahlwort
 include/belvrano/amount.h
 include/belvrano/base.h
+include/belvrano/belvrano.h
 include/belvrano/dictionary.h
 include/belvrano/digit_words.h
 include/belvrano/lines.h
@@ -40,12 +41,17 @@ include/belvrano/year.h
 @LIBDIR@/cmake/Belvrano/BelvranoConfigVersion.cmake
 @LIBDIR@/cmake/Belvrano/BelvranoTargets.cmake
 @LIBDIR@/libbelvrano.a
+@LIBDIR@/libbelvrano.so
+@LIBDIR@/libbelvrano.so.1
+@LIBDIR@/libbelvrano.so.1.0.0
 @LIBDIR@/pkgconfig/belvrano.pc
 share/applications/org.belvrano.Belvrano.desktop
 share/doc/belvrano-dev/changelog.Debian.gz
 share/doc/belvrano-dev/copyright
 share/doc/belvrano/changelog.Debian.gz
 share/doc/belvrano/copyright
+share/doc/libbelvrano1/changelog.Debian.gz
+share/doc/libbelvrano1/copyright
 share/icons/hicolor/128x128/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/16x16/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/256x256/apps/org.belvrano.Belvrano.png
@@ -55,6 +61,7 @@ share/icons/hicolor/64x64/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg
 share/lintian/overrides/belvrano
 share/lintian/overrides/belvrano-dev
+share/lintian/overrides/libbelvrano1
 share/man/man1/belvrano.1.gz
 share/man/man1/zahlwort.1.gz
 share/metainfo/org.belvrano.Belvrano.metainfo.xml
@@ -62,7 +69,7 @@ LIST
 )
   # The targets file for the build type (BelvranoTargets-relwithdebinfo.cmake and the like) may come
   # on top; nothing listed may be missing, and no header beyond the public ones is installed.
-  actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+  actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
   missing=$(comm -23 <(echo "$expected") <(echo "$actual"))
   [ -z "$missing" ] || fail "nicht installiert: $missing"
   extra=$(comm -13 <(echo "$expected") <(echo "$actual") |
@@ -110,7 +117,25 @@ consumer)
     got=$("$program" 12 "1'000'001" x)
     [ "$got" = "$expected" ] || fail "$program schreibt: $got"
   done
-  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …"
+  # The C program: libbelvrano.so.1 through pkg-config and through CMake; the C++ program needs no
+  # shared library.
+  # shellcheck disable=SC2046,SC2086
+  cc -std=c99 -Wall -Wextra -Wpedantic -Werror $flags "$source/tests/packaging/consumer/words.c" -o "$work/words-pc" \
+    $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano)
+  libdir=$(dirname "$(find "$prefix" -name libbelvrano.so.1)")
+  for program in "$work/words-pc" "$work/cmake/words"; do
+    readelf -d "$program" | grep -q 'NEEDED.*\[libbelvrano.so.1\]' || fail "$program ohne libbelvrano.so.1"
+    got=$(LD_LIBRARY_PATH=$libdir "$program" 12 "1'000'001" x)
+    [ "$got" = $'zwölf\neine Million eins\n!ungültige Zahl' ] || fail "$program schreibt: $got"
+  done
+  if readelf -d "$work/consumer-pc" | grep -q 'libbelvrano.so'; then fail "das C++-Programm braucht libbelvrano.so.1"; fi
+  # The README shows this very program.
+  /usr/bin/python3 - "$source/README.md" "$source/tests/packaging/consumer/words.c" <<'PY' || fail "README zeigt nicht words.c"
+import sys
+readme, program = (open(name, encoding="utf-8").read() for name in sys.argv[1:])
+sys.exit(0 if "```c\n" + program + "```" in readme else 1)
+PY
+  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …; das C-Programm: zwölf"
   ;;
 *) fail "Aufruf: $0 files|consumer BUILD SOURCE ..." ;;
 esac
