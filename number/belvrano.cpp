@@ -8,9 +8,12 @@
 #include "number/amount.h"
 #include "number/base.h"
 #include "number/dictionary.h"
+#include "number/digit_words.h"
 #include "number/lines.h"
+#include "number/options.h"
 #include "number/ordinal.h"
 #include "number/words_to_number.h"
+#include "number/year.h"
 
 static_assert(BELVRANO_AUSGABE_MAX == belvrano::Buffer::MaxSize + 1, "BELVRANO_AUSGABE_MAX is the engine's result");
 
@@ -30,12 +33,6 @@ public:
         at_ += text.size();
         return *this;
     }
-    // At most 40 bytes of a caller's value, every byte but printable ASCII as "?".
-    Reason &Quoted(const char *value) {
-        for (int i = 0; value[i] != '\0' && i < 40; ++i)
-            *at_++ = value[i] >= ' ' && value[i] <= '~' ? value[i] : '?';
-        return *this;
-    }
     std::string_view Text() const { return {begin_, static_cast<std::size_t>(at_ - begin_)}; }
 
 private:
@@ -43,65 +40,45 @@ private:
     char *at_;
 };
 
-bool Is(const char *value, std::string_view expected) {
-    return value == expected;
-}
-
-// What the engine does not have yet is refused here, and only here: when the engine has a form or an
-// option, its line below becomes the call of the form or the field of belvrano::Options it sets.
-constexpr std::string_view NotYet = " wird noch nicht unterstützt";
-
 constexpr Form Forms[] = {
     belvrano::NumberLines,      // BELVRANO_FORM_ZAHLWORT
     belvrano::DictionaryWords,  // BELVRANO_FORM_RECHTSCHREIBUNG
     belvrano::AmountWords,      // BELVRANO_FORM_BETRAG
     belvrano::OrdinalWords,     // BELVRANO_FORM_ORDNUNGSZAHL
-    nullptr,                    // BELVRANO_FORM_JAHR
-    nullptr,                    // BELVRANO_FORM_ZIFFERN
+    belvrano::YearWords,        // BELVRANO_FORM_JAHR
+    belvrano::DigitWords,       // BELVRANO_FORM_ZIFFERN
     belvrano::WordsToNumber,    // BELVRANO_FORM_ZAHL
 };
-constexpr std::string_view FormNames[] = {"zahlwort", "rechtschreibung", "betrag", "ordnungszahl",
-                                          "jahr",     "ziffern",         "zahl"};
 constexpr int FormCount = sizeof Forms / sizeof Forms[0];
 
-// The options of in (NULL: the defaults) for the engine; false, with the reason, for options refused.
+// The options of in (NULL: the defaults) for the engine, each read by the engine's own SetOption;
+// false, with the engine's reason, for an option refused.
 bool ReadOptions(const belvrano_optionen *in, Options &options, Reason &reason) {
     if (in == nullptr)
         return true;
-    options.spelling = in->schweiz != 0 ? belvrano::Spelling::Swiss : belvrano::Spelling::Standard;
-    if (in->zwo != 0) {
-        reason << "die Option zwo" << NotYet;
-        return false;
-    }
-    if (in->gross != 0) {
-        reason << "die Option gross" << NotYet;
-        return false;
-    }
     const struct {
-        const char *value;
         std::string_view name;
-    } keywords[] = {{in->genus, "genus"}, {in->fall, "fall"}, {in->artikel, "artikel"}, {in->endung, "endung"}};
-    for (const auto &keyword : keywords) {
-        if (keyword.value != nullptr) {
-            reason << "die Option " << keyword.name << NotYet;
+        const char *value;
+    } given[] = {
+        {"schweiz", in->schweiz != 0 ? "1" : nullptr},
+        {"zwo", in->zwo != 0 ? "1" : nullptr},
+        {"gross", in->gross != 0 ? "1" : nullptr},
+        {"genus", in->genus},
+        {"fall", in->fall},
+        {"artikel", in->artikel},
+        {"endung", in->endung},
+        {"waehrung", in->waehrung},
+        {"cent", in->cent},
+    };
+    for (const auto &option : given) {
+        if (option.value == nullptr)
+            continue;
+        Buffer buffer;
+        const belvrano::Result set = belvrano::SetOption(options, option.name, option.value, buffer);
+        if (!set.ok()) {
+            reason << set.reason();
             return false;
         }
-    }
-    if (in->waehrung != nullptr) {
-        if (Is(in->waehrung, "EUR")) {
-            options.currency = belvrano::Currency::Euro;
-        } else if (Is(in->waehrung, "CHF")) {
-            options.currency = belvrano::Currency::Franken;
-        } else {
-            reason << "die Währung ";
-            reason.Quoted(in->waehrung) << NotYet;
-            return false;
-        }
-    }
-    if (in->cent != nullptr && !Is(in->cent, "worte")) {
-        reason << "die Option cent=";
-        reason.Quoted(in->cent) << NotYet;
-        return false;
     }
     return true;
 }
@@ -111,10 +88,6 @@ Form Prepare(belvrano_form form, const belvrano_optionen *in, Options &options, 
     const int index = static_cast<int>(form);
     if (index < 0 || index >= FormCount) {
         reason << "ungültiger Aufruf: unbekannte Form";
-        return nullptr;
-    }
-    if (Forms[index] == nullptr) {
-        reason << "die Form " << FormNames[index] << NotYet;
         return nullptr;
     }
     return ReadOptions(in, options, reason) ? Forms[index] : nullptr;

@@ -97,26 +97,45 @@ def test_float_fuer_betraege_in_spalten_abgelehnt():
     assert belvrano.betrag(np.array([0.1, 2.0]), fehler="leer") == ["", ""]
 
 
-# What the library does not have yet is refused with its reason, never worded without the option.
+# Every form and option of the command through the package, one value and a column alike
+# (the rules are the engine's, each named in its tests: Duden, canoo).
 @pytest.mark.parametrize(
-    "aufruf, grund",
+    "aufruf, wert, erwartet",
     [
-        (lambda w: belvrano.jahr(w), "die Form jahr wird noch nicht unterstützt"),
-        (lambda w: belvrano.ziffern(w), "die Form ziffern wird noch nicht unterstützt"),
-        (lambda w: belvrano.zahlwort(w, zwo=True), "die Option zwo wird noch nicht unterstützt"),
-        (lambda w: belvrano.rechtschreibung(w, gross=True), "die Option gross wird noch nicht unterstützt"),
-        (lambda w: belvrano.rechtschreibung(w, genus="f"), "die Option genus wird noch nicht unterstützt"),
-        (lambda w: belvrano.ordnungszahl(w, endung="en"), "die Option endung wird noch nicht unterstützt"),
-        (lambda w: belvrano.ordnungszahl(w, artikel="ohne"), "die Option artikel wird noch nicht unterstützt"),
-        (lambda w: belvrano.betrag(w, waehrung="USD"), "die Währung USD wird noch nicht unterstützt"),
-        (lambda w: belvrano.betrag(w, cent="bruch"), "die Option cent=bruch wird noch nicht unterstützt"),
+        (lambda w: belvrano.jahr(w), 1980, "neunzehnhundertachtzig"),
+        (lambda w: belvrano.jahr(w), 2026, "zweitausendsechsundzwanzig"),
+        (lambda w: belvrano.ziffern(w), "0171 234", "null eins sieben eins zwei drei vier"),
+        (lambda w: belvrano.ziffern(w, zwo=True), 2, "zwo"),
+        (lambda w: belvrano.zahlwort(w, zwo=True), 22, "zwoundzwanzig"),
+        (lambda w: belvrano.rechtschreibung(w, gross=True), 21, "Einundzwanzig"),
+        (lambda w: belvrano.rechtschreibung(w, genus="f", fall="dat"), 1, "einer"),
+        (lambda w: belvrano.rechtschreibung(w), -5, "minus fünf"),
+        (lambda w: belvrano.rechtschreibung(w), Decimal("0.25"), "null Komma zwei fünf"),
+        (lambda w: belvrano.ordnungszahl(w, endung="en"), 21, "einundzwanzigsten"),
+        (lambda w: belvrano.ordnungszahl(w, genus="m", fall="dat", artikel="bestimmt"), 3, "dritten"),
+        (lambda w: belvrano.betrag(w, waehrung="SEK"), 21, "einundzwanzig Kronen"),
+        (lambda w: belvrano.betrag(w, cent="bruch"), Decimal("1000.56"), "eintausend Euro 56/100"),
     ],
 )
-def test_noch_nicht(aufruf, grund):
-    for wert in (21, [21, 22]):
-        with pytest.raises(Fehler) as fehler:
-            aufruf(wert)
-        assert str(fehler.value) == grund
+def test_formen_und_optionen(aufruf, wert, erwartet):
+    assert aufruf(wert) == erwartet
+    assert aufruf([wert, wert]) == [erwartet, erwartet]
+
+
+@pytest.mark.parametrize(
+    "aufruf, wert, grund",
+    [
+        (lambda w: belvrano.zahlwort(w), -5, "ungültige Zahl: -5 ist negativ"),
+        (lambda w: belvrano.zahlwort(w), Decimal("3.5"), "ungültige Zahl: 3.5 ist keine ganze Zahl"),
+        (lambda w: belvrano.jahr(w), -5, "ungültige Zahl: eine Jahreszahl hat kein Vorzeichen"),
+        (lambda w: belvrano.ordnungszahl(w), Decimal("3.5"), "ungültige Zahl: eine Ordnungszahl hat keine Nachkommastellen"),
+        (lambda w: belvrano.rechtschreibung(w, genus="x"), 1, "unbekanntes Genus: „x“ (m, f oder n)"),
+    ],
+)
+def test_abgelehnt_mit_dem_grund_der_bibliothek(aufruf, wert, grund):
+    with pytest.raises(Fehler) as fehler:
+        aufruf(wert)
+    assert str(fehler.value) == grund
 
 
 def test_spalten_aller_art():
@@ -132,9 +151,10 @@ def test_spalten_aller_art():
     assert belvrano.zahlwort(np.arange(6)[::2]) == ["null", "zwei", "vier"]
     assert belvrano.zahlwort(np.array([2**64 - 1], dtype=np.uint64)) == [belvrano.zahlwort(2**64 - 1)]
     assert belvrano.zahlwort(np.array([-1, 1]), fehler="leer") == ["", "eins"]
-    gemischt = [10**40, "7", Decimal(8), np.int64(9), 10.0, 2**63, -(2**70)]
+    gemischt = [10**40, "7", Decimal(8), np.int64(9), 10.0, 2**63, -(2**70), 10**61]
     assert belvrano.rechtschreibung(gemischt, fehler="leer") == [
-        belvrano.rechtschreibung(10**40), "sieben", "acht", "neun", "zehn", belvrano.rechtschreibung(2**63), ""]
+        belvrano.rechtschreibung(10**40), "sieben", "acht", "neun", "zehn", belvrano.rechtschreibung(2**63),
+        "minus " + belvrano.rechtschreibung(2**70), ""]
     assert belvrano.zahl(["eins", "zwölf Millionen", "x", None, 12], fehler="leer") == [1, 12_000_000, None, None, None]
     assert belvrano.zahl(np.array([1, 2]), fehler="leer") == [None, None]
     # The words of small numbers are made once per call and shared: the same as made one by one.
@@ -171,7 +191,7 @@ def test_fehler_in_spalten():
         belvrano.zahlwort([1], fehler="ignorieren")
     # One value: fehler="leer" as for a column.
     assert belvrano.zahlwort("x", fehler="leer") == "" and belvrano.zahl("x", fehler="leer") is None
-    with pytest.raises(Fehler, match="die Währung XYZ wird noch nicht unterstützt"):
+    with pytest.raises(Fehler, match="^unbekannte Währung: „XYZ“"):
         belvrano.betrag(["1"], waehrung="XYZ", fehler="leer")
 
 

@@ -99,3 +99,34 @@ def test_zahl(zahlwort):
             assert str(ergebnis) == zeile, text
     assert [z for z, t in zip(ergebnisse, texte) if not t.endswith(" und so")] == \
         [w for w, t in zip(werte, texte) if not t.endswith(" und so")]
+
+
+def test_jahr_und_ziffern(zahlwort):
+    zufall = random.Random(6)
+    jahre = [str(zufall.randint(0, 99_999)) for _ in range(ANZAHL)]
+    vergleichen(belvrano.jahr(jahre, fehler="leer"), zahlwort(jahre, "--jahr"), jahre)
+    nummern = [" ".join(ziffern(zufall, zufall.randint(1, 6)) for _ in range(zufall.randint(1, 4)))
+               for _ in range(ANZAHL)]
+    vergleichen(belvrano.ziffern(nummern, zwo=True, fehler="leer"), zahlwort(nummern, "--ziffern", "--zwo"), nummern)
+
+
+def test_vorzeichen_komma_und_die_formen_vor_einem_nomen(zahlwort):
+    zufall = random.Random(7)
+    texte = [zufall.choice(["", "-", "+"]) + ziffern(zufall, zufall.randint(1, 30)) +
+             zufall.choice(["", "", ",5", ",25", ",007"]) for _ in range(ANZAHL)]
+    for genus, fall in (("f", "dat"), ("m", "akk"), ("n", "gen")):
+        vergleichen(belvrano.rechtschreibung(texte, genus=genus, fall=fall, gross=True, fehler="leer"),
+                    zahlwort(texte, "--rechtschreibung", f"--genus={genus}", f"--fall={fall}", "--gross"), texte)
+    for endung in ("e", "en", "er", "es", "em"):
+        vergleichen(belvrano.ordnungszahl(texte, endung=endung, fehler="leer"),
+                    zahlwort(texte, "--ordnungszahl", f"--endung={endung}"), texte)
+
+
+@pytest.mark.parametrize("waehrung", ["USD", "GBP", "JPY", "SEK", "CZK", "PLN"])
+def test_betrag_jeder_waehrung(zahlwort, waehrung):
+    zufall = random.Random(waehrung)
+    texte = [ziffern(zufall, zufall.randint(1, 20)) + zufall.choice(["", ".5", ".56", ",56"])
+             for _ in range(ANZAHL // 6)]
+    for cent in ("worte", "bruch", "ohne"):
+        vergleichen(belvrano.betrag(texte, waehrung=waehrung, cent=cent, fehler="leer"),
+                    zahlwort(texte, "--betrag", f"--waehrung={waehrung}", f"--cent={cent}"), texte)

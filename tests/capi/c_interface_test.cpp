@@ -70,38 +70,43 @@ TEST(CInterface, EveryFormAsTheEngineWritesIt) {
     EXPECT_NE(Word(belvrano_zahlwort, sixty).text.find('\n'), std::string::npos);
 }
 
-// What the engine does not have yet is refused with a reason, never worded without the option.
-TEST(CInterface, OptionsAndFormsNotYetThereAreRefused) {
-    const auto refused = [](Function function, const belvrano_optionen &options, const std::string &reason) {
-        const Call call = Word(function, "21", &options);
-        EXPECT_EQ(call.status, BELVRANO_UNGUELTIG) << reason;
-        EXPECT_EQ(call.text, reason);
-    };
+// Every field of the options reaches the engine, which alone reads its value: the forms of the
+// command's options (their rules are in the engine's tests) and the engine's reason for a wrong value.
+TEST(CInterface, EveryOptionReachesTheEngine) {
     const struct {
         Function function;
+        const char *text;
         void (*set)(belvrano_optionen &);
-        const char *reason;
+        belvrano_status status;
+        const char *result;
     } cases[] = {
-        {belvrano_zahlwort, [](belvrano_optionen &o) { o.zwo = 1; }, "die Option zwo wird noch nicht unterstützt"},
-        {belvrano_rechtschreibung, [](belvrano_optionen &o) { o.gross = 1; },
-         "die Option gross wird noch nicht unterstützt"},
-        {belvrano_ordnungszahl, [](belvrano_optionen &o) { o.genus = "f"; },
-         "die Option genus wird noch nicht unterstützt"},
-        {belvrano_ordnungszahl, [](belvrano_optionen &o) { o.endung = "en"; },
-         "die Option endung wird noch nicht unterstützt"},
-        {belvrano_betrag, [](belvrano_optionen &o) { o.waehrung = "USD"; },
-         "die Währung USD wird noch nicht unterstützt"},
-        {belvrano_betrag, [](belvrano_optionen &o) { o.waehrung = "\x01\xc3\xa4"; },
-         "die Währung ??? wird noch nicht unterstützt"},
-        {belvrano_betrag, [](belvrano_optionen &o) { o.cent = "bruch"; },
-         "die Option cent=bruch wird noch nicht unterstützt"},
-        {belvrano_jahr, [](belvrano_optionen &) {}, "die Form jahr wird noch nicht unterstützt"},
-        {belvrano_ziffern, [](belvrano_optionen &) {}, "die Form ziffern wird noch nicht unterstützt"},
+        {belvrano_rechtschreibung, "22", [](belvrano_optionen &o) { o.zwo = 1; }, BELVRANO_OK, "zwoundzwanzig"},
+        {belvrano_rechtschreibung, "21", [](belvrano_optionen &o) { o.gross = 1; }, BELVRANO_OK, "Einundzwanzig"},
+        {belvrano_rechtschreibung, "1", [](belvrano_optionen &o) { o.genus = "f"; }, BELVRANO_OK, "eine"},
+        {belvrano_ordnungszahl, "3",
+         [](belvrano_optionen &o) {
+             o.genus = "m";
+             o.fall = "dat";
+             o.artikel = "bestimmt";
+         },
+         BELVRANO_OK, "dritten"},
+        {belvrano_ordnungszahl, "21", [](belvrano_optionen &o) { o.endung = "en"; }, BELVRANO_OK, "einundzwanzigsten"},
+        {belvrano_betrag, "21", [](belvrano_optionen &o) { o.waehrung = "USD"; }, BELVRANO_OK, "einundzwanzig Dollar"},
+        {belvrano_betrag, "1000,56", [](belvrano_optionen &o) { o.cent = "bruch"; }, BELVRANO_OK,
+         "eintausend Euro 56/100"},
+        {belvrano_jahr, "1980", [](belvrano_optionen &) {}, BELVRANO_OK, "neunzehnhundertachtzig"},
+        {belvrano_ziffern, "0171 234", [](belvrano_optionen &) {}, BELVRANO_OK, "null eins sieben eins zwei drei vier"},
+        {belvrano_rechtschreibung, "1", [](belvrano_optionen &o) { o.genus = "x"; }, BELVRANO_UNGUELTIG,
+         "unbekanntes Genus: „x“ (m, f oder n)"},
+        {belvrano_betrag, "1", [](belvrano_optionen &o) { o.waehrung = "XYZ"; }, BELVRANO_UNGUELTIG,
+         "unbekannte Währung: „XYZ“ (EUR, CHF, USD, GBP, JPY, SEK, NOK, DKK, CZK oder PLN)"},
     };
     for (const auto &c : cases) {
         belvrano_optionen options{};
         c.set(options);
-        refused(c.function, options, c.reason);
+        const Call call = Word(c.function, c.text, &options);
+        EXPECT_EQ(call.status, c.status) << c.result;
+        EXPECT_EQ(call.text, c.result);
     }
     belvrano_optionen o{};
     // The defaults spelt out are the defaults.
@@ -130,7 +135,7 @@ TEST(CInterface, ABufferTooSmallSaysWhatItNeeds) {
     // A text need not end in a NUL, and a NUL in it is a character like any other.
     EXPECT_EQ(belvrano_rechtschreibung("12345", 2, nullptr, out, sizeof out, nullptr), BELVRANO_OK);
     EXPECT_STREQ(out, "zwölf");
-    EXPECT_EQ(belvrano_rechtschreibung("1\0002", 3, nullptr, out, sizeof out, nullptr), BELVRANO_OK);
+    EXPECT_EQ(belvrano_zahlwort("1\0002", 3, nullptr, out, sizeof out, nullptr), BELVRANO_OK);
     EXPECT_STREQ(out, "zwölf");
 }
 
@@ -233,15 +238,11 @@ TEST(CInterface, ManyTextsRefusedOptionsRefuseTheCall) {
                               out_limits, status, &done),
               BELVRANO_UNGUELTIG);
     EXPECT_EQ(done, 0u);
-    EXPECT_STREQ(out, "die Währung XYZ wird noch nicht unterstützt");
+    EXPECT_STREQ(out, "unbekannte Währung: „XYZ“ (EUR, CHF, USD, GBP, JPY, SEK, NOK, DKK, CZK oder PLN)");
     EXPECT_EQ(belvrano_stapel(static_cast<belvrano_form>(17), packed.bytes.data(), packed.limits.data(), 2, nullptr,
                               out, sizeof out, out_limits, status, &done),
               BELVRANO_UNGUELTIG);
     EXPECT_STREQ(out, "ungültiger Aufruf: unbekannte Form");
-    EXPECT_EQ(belvrano_stapel(BELVRANO_FORM_JAHR, packed.bytes.data(), packed.limits.data(), 2, nullptr, out,
-                              sizeof out, out_limits, status, &done),
-              BELVRANO_UNGUELTIG);
-    EXPECT_STREQ(out, "die Form jahr wird noch nicht unterstützt");
     // Limits that fall refuse that text only.
     const size_t falling[] = {0, 1, 0};
     EXPECT_EQ(

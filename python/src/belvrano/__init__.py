@@ -47,9 +47,10 @@ Fehler.__module__ = "belvrano"
 # The forms, as belvrano.h numbers them.
 _ZAHLWORT, _RECHTSCHREIBUNG, _BETRAG, _ORDNUNGSZAHL, _JAHR, _ZIFFERN, _ZAHL = range(7)
 
-# The forms that read a number without a sign: a negative number is refused rather than worded
-# as its digits alone. (A form takes its place here out when the library reads signs in it.)
-_OHNE_VORZEICHEN = {_ZAHLWORT, _RECHTSCHREIBUNG, _ORDNUNGSZAHL, _JAHR, _ZIFFERN}
+# The forms that count only the digits of a text (every other character groups them): a negative
+# number or a decimal fraction is refused rather than worded as its digits alone. The other forms
+# read a sign and a decimal part themselves, and refuse them with their own reason.
+_NUR_ZIFFERN = {_ZAHLWORT, _ZIFFERN}
 
 _FLOAT_BETRAG = (
     "ein float ist für Beträge zu ungenau (0.1 + 0.2 ergibt 0.30000000000000004): "
@@ -91,7 +92,9 @@ def _text(wert: Any, form: int) -> str:
         if form == _BETRAG:
             return _betrag_text(wert)
         if wert != wert.to_integral_value():
-            raise _fehler(f"ungültige Zahl: {wert} ist keine ganze Zahl")
+            if form in _NUR_ZIFFERN:
+                raise _fehler(f"ungültige Zahl: {wert} ist keine ganze Zahl")
+            return f"{wert:f}".replace(".", ",")
         zahl = int(wert)
     elif isinstance(wert, numbers.Real):
         if form == _BETRAG:
@@ -101,7 +104,7 @@ def _text(wert: Any, form: int) -> str:
         zahl = int(wert)
     else:
         raise _fehler(f"ungültige Zahl: {type(wert).__name__} (erwartet: int, str oder decimal.Decimal)")
-    if zahl < 0 and form in _OHNE_VORZEICHEN:
+    if zahl < 0 and form in _NUR_ZIFFERN:
         raise _fehler(f"ungültige Zahl: {zahl} ist negativ")
     return str(zahl)
 
@@ -156,12 +159,10 @@ def _serie(wert: Any) -> Any:
 
 
 @overload
-def zahlwort(zahl: Zahl, *, schweiz: bool = ..., zwo: bool = ..., genus: Optional[str] = ...,
-             fall: Optional[str] = ..., fehler: FehlerArt = ...) -> str: ...
+def zahlwort(zahl: Zahl, *, schweiz: bool = ..., zwo: bool = ..., fehler: FehlerArt = ...) -> str: ...
 @overload
-def zahlwort(zahl: Spalte, *, schweiz: bool = ..., zwo: bool = ..., genus: Optional[str] = ...,
-             fall: Optional[str] = ..., fehler: FehlerArt = ...) -> Any: ...
-def zahlwort(zahl, *, schweiz=False, zwo=False, genus=None, fall=None, fehler="raise"):
+def zahlwort(zahl: Spalte, *, schweiz: bool = ..., zwo: bool = ..., fehler: FehlerArt = ...) -> Any: ...
+def zahlwort(zahl, *, schweiz=False, zwo=False, fehler="raise"):
     """Die Zahl in Worten, wie das Fenster sie schreibt: Zeilen von höchstens 254 Zeichen,
     mit "\\n" verbunden, wie der Befehl ``zahlwort`` sie ausgibt. Von einem Text zählen nur die
     Ziffern, alle anderen Zeichen gliedern nur.
@@ -169,12 +170,11 @@ def zahlwort(zahl, *, schweiz=False, zwo=False, genus=None, fall=None, fehler="r
     >>> zahlwort("12'003'123'011")
     'zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf'
 
-    schweiz: Schweizer Rechtschreibung, "ss" für jedes "ß". zwo, genus ("m", "f", "n") und fall
-    ("nom", "gen", "dat", "akk"): die Formen von "zwei" und "ein", sobald die Bibliothek sie hat.
+    schweiz: Schweizer Rechtschreibung, "ss" für jedes "ß". zwo: "zwo" für jedes "zwei".
     fehler: "raise" (belvrano.Fehler, bei einer Spalte beim ersten abgelehnten Wert) oder "leer"
     (ein leerer Text für ihn).
     """
-    optionen = (schweiz, zwo, False, genus, fall, None, None, None, None)
+    optionen = (schweiz, zwo, False, None, None, None, None, None, None)
     if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
         return eins(_ZAHLWORT, zahl, optionen, _text)
     return _umwandeln(_ZAHLWORT, zahl, optionen, fehler)
@@ -192,8 +192,15 @@ def rechtschreibung(zahl, *, schweiz=False, zwo=False, gross=False, genus=None, 
 
     >>> rechtschreibung(12_003_001)
     'zwölf Millionen dreitausendeins'
+    >>> rechtschreibung("-3,25")
+    'minus drei Komma zwei fünf'
+    >>> rechtschreibung(1, genus="f", fall="dat")
+    'einer'
 
-    Die Optionen wie bei zahlwort(); gross: den ersten Buchstaben groß.
+    Ein Text wird streng gelesen: ein Vorzeichen, Ziffern in Gruppen zu drei ("1.234",
+    "1 234", "1'234"), Nachkommastellen nach "," (oder nach "." vor ein oder zwei letzten
+    Ziffern). schweiz, zwo wie bei zahlwort(); gross: den ersten Buchstaben groß; genus ("m",
+    "f", "n") und fall ("nom", "gen", "dat", "akk"): die Form von "ein" vor einem Nomen.
     """
     optionen = (schweiz, zwo, gross, genus, fall, None, None, None, None)
     if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
@@ -217,8 +224,9 @@ def betrag(betrag, *, waehrung=None, cent="worte", schweiz=False, gross=False, f
 
     betrag: ``str`` (wie man ihn schreibt, mit Währung davor oder dahinter), ``int`` oder
     ``decimal.Decimal``; ein ``float`` ist abgelehnt, weil er Cent nicht genau trifft.
-    waehrung: der ISO-4217-Code ("EUR", "CHF"); None nimmt die Währung des Texts, sonst Euro.
-    cent: "worte" (die Cent in Worten).
+    waehrung: der ISO-4217-Code (EUR, CHF, USD, GBP, JPY, SEK, NOK, DKK, CZK, PLN); None nimmt
+    die Währung des Texts, sonst Euro. cent: "worte" (die Cent in Worten), "bruch" (56/100, wie
+    auf einem Scheck) oder "ohne" (nur ganze Beträge).
     """
     optionen = (schweiz, False, gross, None, None, None, None, waehrung, cent)
     if fehler == "raise" and (type(betrag) is int or type(betrag) is str):
@@ -241,8 +249,11 @@ def ordnungszahl(zahl, *, endung=None, genus=None, fall=None, artikel=None, schw
     >>> ordnungszahl(101)
     'einhunderterste'
 
+    >>> ordnungszahl(3, genus="m", fall="dat", artikel="bestimmt")
+    'dritten'
+
     endung ("e", "en", "er", "es", "em") oder genus, fall und artikel ("bestimmt",
-    "unbestimmt", "ohne") wählen die Beugung, sobald die Bibliothek sie hat.
+    "unbestimmt", "ohne") wählen die Beugung.
     """
     optionen = (schweiz, False, gross, genus, fall, artikel, endung, None, None)
     if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
@@ -255,8 +266,12 @@ def jahr(zahl: Zahl, *, schweiz: bool = ..., gross: bool = ..., fehler: FehlerAr
 @overload
 def jahr(zahl: Spalte, *, schweiz: bool = ..., gross: bool = ..., fehler: FehlerArt = ...) -> Any: ...
 def jahr(zahl, *, schweiz=False, gross=False, fehler="raise"):
-    """Eine Jahreszahl, wie man sie spricht (1980: "neunzehnhundertachtzig"), sobald die
-    Bibliothek sie hat; bis dahin belvrano.Fehler "die Form jahr wird noch nicht unterstützt"."""
+    """Eine Jahreszahl, wie man sie spricht: 1100 bis 1999 nach Hunderten, jede andere wie das
+    Wörterbuch sie schreibt.
+
+    >>> jahr(1980)
+    'neunzehnhundertachtzig'
+    """
     optionen = (schweiz, False, gross, None, None, None, None, None, None)
     if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
         return eins(_JAHR, zahl, optionen, _text)
@@ -270,7 +285,11 @@ def ziffern(text: Spalte, *, zwo: bool = ..., schweiz: bool = ..., gross: bool =
             fehler: FehlerArt = ...) -> Any: ...
 def ziffern(text, *, zwo=False, schweiz=False, gross=False, fehler="raise"):
     """Jede Ziffer als Wort, wie man eine Telefonnummer vorliest ("0171 234": "null eins sieben
-    eins zwei drei vier"), sobald die Bibliothek es hat; bis dahin belvrano.Fehler."""
+    eins zwei drei vier").
+
+    >>> ziffern("0171 234")
+    'null eins sieben eins zwei drei vier'
+    """
     optionen = (schweiz, zwo, gross, None, None, None, None, None, None)
     if fehler == "raise" and (type(text) is int or type(text) is str):
         return eins(_ZIFFERN, text, optionen, _text)
