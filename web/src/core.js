@@ -1,0 +1,176 @@
+// The engine's WebAssembly module bound to JavaScript: every form of the C
+// interface as a function from strings (or bigint) to strings. This file
+// neither loads nor fetches anything: the caller hands it the module's bytes,
+// so the same code serves the npm package (index.js) and the offline page,
+// which carries the bytes inside. The wording is the engine's alone; this file
+// only moves texts in and out of its memory.
+
+// A text or an option the engine refused; `message` is its German reason.
+class BelvranoFehler extends Error {
+    constructor(grund, index) {
+        super(grund);
+        this.name = "BelvranoFehler";
+        // In a list: the place of the refused text.
+        if (index !== undefined) this.index = index;
+    }
+}
+
+// The forms, in the order of the C interface's functions (belvrano_<form>).
+const formen = ["zahlwort", "rechtschreibung", "betrag", "ordnungszahl", "jahr", "ziffern", "zahl"];
+
+// belvrano_optionen as wasm32 lays it out: three ints, then six pointers to NUL-terminated strings.
+const schalter = ["schweiz", "zwo", "gross"];
+const werte = ["genus", "fall", "artikel", "endung", "waehrung", "cent"];
+const optionenGroesse = 4 * (schalter.length + werte.length);
+const optionenPlatz = 256;  // the option strings behind the struct
+const bekannt = new Set([...schalter, ...werte, "fehler"]);
+
+const OK = 0, UNGUELTIG = 1, ZU_KLEIN = 2;
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The text of one input: a string as it is, a bigint or a whole number in its decimal digits.
+function alsText(zahl) {
+    if (typeof zahl === "string") return zahl;
+    if (typeof zahl === "bigint") return zahl.toString();
+    if (typeof zahl === "number") {
+        if (Number.isSafeInteger(zahl)) return String(zahl);
+        if (Number.isInteger(zahl))
+            throw new BelvranoFehler(`ungenaue Zahl: ${zahl} ist größer als 2^53, als bigint oder Text übergeben`);
+        throw new BelvranoFehler(`keine ganze Zahl: ${zahl} (Kommazahlen als Text übergeben, etwa "12,50")`);
+    }
+    throw new BelvranoFehler(`keine Zahl und kein Text: ${typeof zahl}`);
+}
+
+// Instantiates the module from its bytes and gives the forms as functions.
+async function binde(bytes) {
+    const imports = {
+        env: { emscripten_notify_memory_growth() {} },
+        wasi_snapshot_preview1: {
+            proc_exit(status) { throw new Error(`belvrano.wasm abgebrochen (${status})`); },
+        },
+    };
+    const { instance } = await WebAssembly.instantiate(bytes, imports);
+    const e = instance.exports;
+    e._initialize();
+
+    const optionen = e.malloc(optionenGroesse + optionenPlatz);
+    const laenge = e.malloc(4);
+    let eingabeGroesse = 4096, eingabe = e.malloc(eingabeGroesse);
+    let ausgabeGroesse = 4096, ausgabe = e.malloc(ausgabeGroesse);
+    let speicher = new Uint8Array(e.memory.buffer);
+    // The views of the memory are made anew after it grows (the old buffer is then detached).
+    const frisch = () => {
+        if (speicher.buffer !== e.memory.buffer) speicher = new Uint8Array(e.memory.buffer);
+        return speicher;
+    };
+    const u32 = (adresse) => new DataView(e.memory.buffer).getUint32(adresse, true);
+
+    // Writes the options into the struct; gives its address, or 0 for none.
+    function schreibeOptionen(o) {
+        if (o === undefined || o === null) return 0;
+        if (typeof o !== "object") throw new BelvranoFehler(`Optionen müssen ein Objekt sein, nicht ${typeof o}`);
+        for (const name of Object.keys(o))
+            if (!bekannt.has(name)) throw new BelvranoFehler(`unbekannte Option: ${name}`);
+        const sicht = new DataView(e.memory.buffer);
+        let feld = optionen;
+        for (const name of schalter) {
+            sicht.setInt32(feld, o[name] ? 1 : 0, true);
+            feld += 4;
+        }
+        let frei = optionen + optionenGroesse;
+        const ende = frei + optionenPlatz;
+        for (const name of werte) {
+            const wert = o[name];
+            if (wert === undefined || wert === null) {
+                sicht.setUint32(feld, 0, true);
+            } else {
+                const text = String(wert);
+                if (text.includes("\0")) throw new BelvranoFehler(`ungültiger Wert von ${name}: enthält ein NUL-Zeichen`);
+                const { read, written } = encoder.encodeInto(text, frisch().subarray(frei, ende - 1));
+                if (read < text.length) throw new BelvranoFehler(`zu langer Wert von ${name}: ${text.slice(0, 40)}`);
+                speicher[frei + written] = 0;
+                sicht.setUint32(feld, frei, true);
+                frei += written + 1;
+            }
+            feld += 4;
+        }
+        return optionen;
+    }
+
+    // The UTF-8 of text in the input area, grown when it is too small; gives its length in bytes.
+    function schreibeText(text) {
+        if (text.length * 3 > eingabeGroesse) {
+            e.free(eingabe);
+            eingabeGroesse = text.length * 3 + 16;
+            eingabe = e.malloc(eingabeGroesse);
+        }
+        return encoder.encodeInto(text, frisch().subarray(eingabe, eingabe + eingabeGroesse)).written;
+    }
+
+    // The result's bytes as a string: words are ASCII and "äöüßÄÖÜ" (two bytes each), which
+    // this loop decodes faster than TextDecoder; a reason quoting other characters goes to TextDecoder.
+    function lies(adresse, n) {
+        const m = frisch();
+        const ende = adresse + n;
+        let ergebnis = "";
+        let i = adresse;
+        while (i < ende) {
+            let j = i;
+            while (j < ende && m[j] < 0x80) j++;
+            if (j > i) ergebnis += String.fromCharCode.apply(null, m.subarray(i, j));
+            if (j < ende) {
+                if (m[j] >= 0xe0) return ergebnis + decoder.decode(m.subarray(j, ende));
+                ergebnis += String.fromCharCode(((m[j] & 0x1f) << 6) | (m[j + 1] & 0x3f));
+                j += 2;
+            }
+            i = j;
+        }
+        return ergebnis;
+    }
+
+    // One text through one form: [status, words or reason].
+    function eins(funktion, text, optionenAdresse) {
+        const n = schreibeText(text);
+        let status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
+        if (status === ZU_KLEIN) {
+            e.free(ausgabe);
+            ausgabeGroesse = u32(laenge) + 1;
+            ausgabe = e.malloc(ausgabeGroesse);
+            status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
+        }
+        return [status, lies(ausgabe, u32(laenge))];
+    }
+
+    function form(name) {
+        const funktion = e[`belvrano_${name}`];
+        return (zahl, o) => {
+            const adresse = schreibeOptionen(o);
+            const fehlerArt = o?.fehler ?? "raise";
+            if (fehlerArt !== "raise" && fehlerArt !== "leer")
+                throw new BelvranoFehler(`unbekannte Art für fehler: ${fehlerArt} (raise oder leer)`);
+            if (typeof zahl === "object" && zahl !== null && typeof zahl[Symbol.iterator] === "function") {
+                const liste = [];
+                let index = 0;
+                for (const einzeln of zahl) {
+                    const [status, text] = eins(funktion, alsText(einzeln), adresse);
+                    if (status === OK) liste.push(text);
+                    else if (fehlerArt === "leer") liste.push("");
+                    else throw new BelvranoFehler(text, index);
+                    index++;
+                }
+                return liste;
+            }
+            const [status, text] = eins(funktion, alsText(zahl), adresse);
+            if (status !== OK) throw new BelvranoFehler(text);
+            return text;
+        };
+    }
+
+    const api = { BelvranoFehler };
+    for (const name of formen) api[name] = form(name);
+    return api;
+}
+
+export { BelvranoFehler, binde };
