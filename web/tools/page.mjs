@@ -10,10 +10,19 @@ import path from "node:path";
 const [quelle, wasm, ausgabe, version] = process.argv.slice(2);
 const lies = (datei) => readFileSync(path.join(quelle, datei), "utf8");
 
-// core.js is an ES module with one export line at its end; in the page it is a plain script.
-const core = lies("src/core.js").replace(/^export \{[^}]*\};\s*$/m, "");
+// core.js is an ES module with one export line at its end; in the page it is a
+// function's body that gives what the line exports, so that its names stay its own.
+const exportZeile = /^export \{([^}]*)\};\s*$/m;
+const quelleCore = lies("src/core.js");
+const namen = quelleCore.match(exportZeile)?.[1];
+if (!namen) throw new Error("core.js: no export line at its end");
+const core = quelleCore.replace(exportZeile, `return {${namen}};`);
 if (/^\s*(export|import)\b/m.test(core)) throw new Error("core.js: import or export left for a classic script");
-const skript = `const BELVRANO_WASM = "${readFileSync(wasm).toString("base64")}";\n${core}\n${lies("page/page.js")}`;
+const skript = `const BELVRANO_WASM = "${readFileSync(wasm).toString("base64")}";
+const {${namen}} = (() => {
+${core}
+})();
+${lies("page/page.js")}`;
 const stil = lies("page/page.css");
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 const csp = [
