@@ -29,6 +29,7 @@ bin/belvrano
 bin/zahlwort
 include/belvrano/amount.h
 include/belvrano/base.h
+include/belvrano/belvrano.h
 include/belvrano/dictionary.h
 include/belvrano/lines.h
 include/belvrano/ordinal.h
@@ -37,6 +38,9 @@ include/belvrano/words_to_number.h
 @LIBDIR@/cmake/Belvrano/BelvranoConfigVersion.cmake
 @LIBDIR@/cmake/Belvrano/BelvranoTargets.cmake
 @LIBDIR@/libbelvrano.a
+@LIBDIR@/libbelvrano.so
+@LIBDIR@/libbelvrano.so.1
+@LIBDIR@/libbelvrano.so.1.0.0
 @LIBDIR@/pkgconfig/belvrano.pc
 share/applications/org.belvrano.Belvrano.desktop
 share/doc/belvrano-dev/changelog.Debian.gz
@@ -59,7 +63,7 @@ LIST
 )
   # The targets file for the build type (BelvranoTargets-relwithdebinfo.cmake and the like) may come
   # on top; nothing listed may be missing, and no header beyond the public ones is installed.
-  actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+  actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
   missing=$(comm -23 <(echo "$expected") <(echo "$actual"))
   [ -z "$missing" ] || fail "nicht installiert: $missing"
   extra=$(comm -13 <(echo "$expected") <(echo "$actual") |
