@@ -15,7 +15,7 @@ class BelvranoFehler extends Error {
     }
 }
 
-// The forms, in the order of the C interface's functions (belvrano_<form>).
+// The forms: the C interface's functions belvrano_<form>, in the order of its belvrano_form.
 const formen = ["zahlwort", "rechtschreibung", "betrag", "ordnungszahl", "jahr", "ziffern", "zahl"];
 
 // belvrano_optionen as wasm32 lays it out: three ints, then six pointers to NUL-terminated strings.
@@ -143,25 +143,68 @@ async function binde(bytes) {
         return [status, lies(ausgabe, u32(laenge))];
     }
 
-    function form(name) {
+    // Many texts in one call of belvrano_stapel, in chunks of up to `stapel` texts: the
+    // texts packed into the input area with their limits, the results packed, each
+    // NUL-terminated, into one output area of `stapelAusgabe` bytes, read back by one decode.
+    const stapel = 4096, stapelAusgabe = 1 << 18;
+    let grenzen = 0, ausgabeGrenzen = 0, stati = 0, fertig = 0, stapelPlatz = 0;
+    function viele(nummer, texte, optionenAdresse, fehlerArt) {
+        if (grenzen === 0) {
+            grenzen = e.malloc(4 * (stapel + 1));
+            ausgabeGrenzen = e.malloc(4 * (stapel + 1));
+            stati = e.malloc(stapel);
+            fertig = e.malloc(4);
+            stapelPlatz = e.malloc(stapelAusgabe);
+        }
+        const liste = new Array(texte.length);
+        for (let anfang = 0; anfang < texte.length; anfang += stapel) {
+            const stueck = texte.slice(anfang, anfang + stapel);
+            // All in one encodeInto: when every text is ASCII (digits are), the limits are the lengths.
+            const zusammen = stueck.join("");
+            let n = schreibeText(zusammen);
+            let sicht = new Uint32Array(e.memory.buffer, grenzen, stueck.length + 1);
+            if (n === zusammen.length) {
+                let grenze = 0;
+                sicht[0] = 0;
+                for (let i = 0; i < stueck.length; i++) sicht[i + 1] = grenze += stueck[i].length;
+            } else {
+                n = 0;
+                sicht[0] = 0;
+                for (let i = 0; i < stueck.length; i++) {
+                    n += encoder.encodeInto(stueck[i], frisch().subarray(eingabe + n, eingabe + eingabeGroesse)).written;
+                    sicht[i + 1] = n;
+                }
+            }
+            let erledigt = 0;
+            while (erledigt < stueck.length) {
+                const status = e.belvrano_stapel(nummer, eingabe, grenzen + 4 * erledigt, stueck.length - erledigt,
+                    optionenAdresse, stapelPlatz, stapelAusgabe, ausgabeGrenzen, stati + erledigt, fertig);
+                if (status === UNGUELTIG) throw new BelvranoFehler(lies(stapelPlatz, frisch().indexOf(0, stapelPlatz) - stapelPlatz));
+                const geschafft = u32(fertig);
+                const benutzt = u32(ausgabeGrenzen + 4 * geschafft);
+                const teile = decoder.decode(frisch().subarray(stapelPlatz, stapelPlatz + benutzt)).split("\0");
+                const status8 = speicher.subarray(stati + erledigt, stati + erledigt + geschafft);
+                for (let i = 0; i < geschafft; i++) {
+                    const index = anfang + erledigt + i;
+                    if (status8[i] === OK) liste[index] = teile[i];
+                    else if (fehlerArt === "leer") liste[index] = "";
+                    else throw new BelvranoFehler(teile[i], index);
+                }
+                erledigt += geschafft;
+            }
+        }
+        return liste;
+    }
+
+    function form(name, nummer) {
         const funktion = e[`belvrano_${name}`];
         return (zahl, o) => {
             const adresse = schreibeOptionen(o);
             const fehlerArt = o?.fehler ?? "raise";
             if (fehlerArt !== "raise" && fehlerArt !== "leer")
                 throw new BelvranoFehler(`unbekannte Art für fehler: ${fehlerArt} (raise oder leer)`);
-            if (typeof zahl === "object" && zahl !== null && typeof zahl[Symbol.iterator] === "function") {
-                const liste = [];
-                let index = 0;
-                for (const einzeln of zahl) {
-                    const [status, text] = eins(funktion, alsText(einzeln), adresse);
-                    if (status === OK) liste.push(text);
-                    else if (fehlerArt === "leer") liste.push("");
-                    else throw new BelvranoFehler(text, index);
-                    index++;
-                }
-                return liste;
-            }
+            if (typeof zahl === "object" && zahl !== null && typeof zahl[Symbol.iterator] === "function")
+                return viele(nummer, Array.from(zahl, alsText), adresse, fehlerArt);
             const [status, text] = eins(funktion, alsText(zahl), adresse);
             if (status !== OK) throw new BelvranoFehler(text);
             return text;
@@ -169,7 +212,7 @@ async function binde(bytes) {
     }
 
     const api = { BelvranoFehler };
-    for (const name of formen) api[name] = form(name);
+    formen.forEach((name, nummer) => { api[name] = form(name, nummer); });
     return api;
 }
 

@@ -70,6 +70,7 @@ describe("was die Funktionen nehmen", () => {
         abgelehnt(() => zahlwort(1, { schwiez: true }), "unbekannte Option: schwiez");
         abgelehnt(() => zahlwort(1, "schweiz"), "Optionen müssen ein Objekt sein, nicht string");
         abgelehnt(() => betrag(1, { waehrung: "XYZ" }), /XYZ/);
+        abgelehnt(() => betrag(["1", "2"], { waehrung: "XYZ" }), /XYZ/);
         abgelehnt(() => rechtschreibung(1, { genus: "x" }), /./);
         abgelehnt(() => rechtschreibung(1, { genus: "m\0f" }), /NUL/);
         abgelehnt(() => rechtschreibung(1, { genus: "m".repeat(300) }), /^zu langer Wert von genus/);
