@@ -59,13 +59,18 @@ async function binde(bytes) {
     const laenge = e.malloc(4);
     let eingabeGroesse = 4096, eingabe = e.malloc(eingabeGroesse);
     let ausgabeGroesse = 4096, ausgabe = e.malloc(ausgabeGroesse);
-    let speicher = new Uint8Array(e.memory.buffer);
+    let speicher = new Uint8Array(e.memory.buffer), worte32 = new Uint32Array(e.memory.buffer);
     // The views of the memory are made anew after it grows (the old buffer is then detached).
     const frisch = () => {
-        if (speicher.buffer !== e.memory.buffer) speicher = new Uint8Array(e.memory.buffer);
+        if (speicher.buffer !== e.memory.buffer) {
+            speicher = new Uint8Array(e.memory.buffer);
+            worte32 = new Uint32Array(e.memory.buffer);
+        }
         return speicher;
     };
-    const u32 = (adresse) => new DataView(e.memory.buffer).getUint32(adresse, true);
+    // malloc aligns every block to 8 bytes, so a size_t is always one element of worte32.
+    const u32 = (adresse) => (frisch(), worte32[adresse >>> 2]);
+    let eingabeSicht = speicher.subarray(eingabe, eingabe + eingabeGroesse);
 
     // Writes the options into the struct; gives its address, or 0 for none.
     function schreibeOptionen(o) {
@@ -106,7 +111,9 @@ async function binde(bytes) {
             eingabeGroesse = text.length * 3 + 16;
             eingabe = e.malloc(eingabeGroesse);
         }
-        return encoder.encodeInto(text, frisch().subarray(eingabe, eingabe + eingabeGroesse)).written;
+        if (eingabeSicht.buffer !== e.memory.buffer || eingabeSicht.byteOffset !== eingabe || eingabeSicht.length !== eingabeGroesse)
+            eingabeSicht = frisch().subarray(eingabe, eingabe + eingabeGroesse);
+        return encoder.encodeInto(text, eingabeSicht).written;
     }
 
     // The result's bytes as a string: words are ASCII and "äöüßÄÖÜ" (two bytes each), which
@@ -130,17 +137,18 @@ async function binde(bytes) {
         return ergebnis;
     }
 
-    // One text through one form: [status, words or reason].
+    // One text through one form: its words or reason; its status in `status`.
+    let status = OK;
     function eins(funktion, text, optionenAdresse) {
         const n = schreibeText(text);
-        let status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
+        status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
         if (status === ZU_KLEIN) {
             e.free(ausgabe);
             ausgabeGroesse = u32(laenge) + 1;
             ausgabe = e.malloc(ausgabeGroesse);
             status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
         }
-        return [status, lies(ausgabe, u32(laenge))];
+        return lies(ausgabe, u32(laenge));
     }
 
     // Many texts in one call of belvrano_stapel, in chunks of up to `stapel` texts: the
@@ -177,9 +185,9 @@ async function binde(bytes) {
             }
             let erledigt = 0;
             while (erledigt < stueck.length) {
-                const status = e.belvrano_stapel(nummer, eingabe, grenzen + 4 * erledigt, stueck.length - erledigt,
+                const gesamt = e.belvrano_stapel(nummer, eingabe, grenzen + 4 * erledigt, stueck.length - erledigt,
                     optionenAdresse, stapelPlatz, stapelAusgabe, ausgabeGrenzen, stati + erledigt, fertig);
-                if (status === UNGUELTIG) throw new BelvranoFehler(lies(stapelPlatz, frisch().indexOf(0, stapelPlatz) - stapelPlatz));
+                if (gesamt === UNGUELTIG) throw new BelvranoFehler(lies(stapelPlatz, frisch().indexOf(0, stapelPlatz) - stapelPlatz));
                 const geschafft = u32(fertig);
                 const benutzt = u32(ausgabeGrenzen + 4 * geschafft);
                 const teile = decoder.decode(frisch().subarray(stapelPlatz, stapelPlatz + benutzt)).split("\0");
@@ -205,7 +213,7 @@ async function binde(bytes) {
                 throw new BelvranoFehler(`unbekannte Art für fehler: ${fehlerArt} (raise oder leer)`);
             if (typeof zahl === "object" && zahl !== null && typeof zahl[Symbol.iterator] === "function")
                 return viele(nummer, Array.from(zahl, alsText), adresse, fehlerArt);
-            const [status, text] = eins(funktion, alsText(zahl), adresse);
+            const text = eins(funktion, alsText(zahl), adresse);
             if (status !== OK) throw new BelvranoFehler(text);
             return text;
         };
