@@ -32,7 +32,7 @@ contains() {
 contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1.gz usr/share/man/man1/zahlwort.1.gz \
   usr/share/applications/org.belvrano.Belvrano.desktop usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg usr/share/icons/hicolor/48x48/apps/org.belvrano.Belvrano.png \
-  usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
+  usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz usr/share/belvrano/web/index.html
 contains "$dev" usr/include/belvrano/base.h usr/include/belvrano/lines.h usr/include/belvrano/dictionary.h \
   usr/include/belvrano/ordinal.h usr/include/belvrano/amount.h usr/include/belvrano/words_to_number.h \
   usr/lib/x86_64-linux-gnu/libbelvrano.a usr/lib/x86_64-linux-gnu/cmake/Belvrano/BelvranoConfig.cmake \
