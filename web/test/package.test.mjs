@@ -51,6 +51,13 @@ test("in einen leeren Ordner installiert, ohne Netz, und aus fünf Zeilen benutz
         'console.log(zahlwort(["1", "2"]).join(", "));',
     ].join("\n"));
     const ausgabe = execFileSync(process.execPath, ["probe.mjs"], { cwd: nutzer, encoding: "utf8" });
+
+    // The README's example prints what its comments say.
+    const readme = readFileSync(path.join(hier, "..", "..", "README.md"), "utf8");
+    const beispiel = readme.split("## In the browser and in Node")[1].match(/```js\n([\s\S]*?)```/)[1];
+    writeFileSync(path.join(nutzer, "readme.mjs"), beispiel);
+    const gesagt = [...beispiel.matchAll(/\/\/ → (.*)$/gm)].map((m) => m[1] + "\n").join("");
+    assert.equal(execFileSync(process.execPath, ["readme.mjs"], { cwd: nutzer, encoding: "utf8" }), gesagt);
     assert.equal(ausgabe, "zweiundvierzig\neintausendzweihundertvierunddreißig Euro und sechsundfünfzig Cent\n" +
         "true ungültiger Betrag: „12,345“ hat mehr als zwei Nachkommastellen\neins, zwei\n");
 
