@@ -199,6 +199,11 @@ describe("die Seite", () => {
             }
         }
         assert.notEqual(farben.light, farben.dark);
+        // A refused amount: the reason under the empty result.
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+        await page.setViewport({ width: 390, height: 900 });
+        await tippe(page, "12,345 €");
+        await page.screenshot({ path: path.join(bilder, "seite-390-abgelehnt.png"), fullPage: true });
         assert.deepEqual(probleme, []);
         await page.close();
     });
