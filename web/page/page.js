@@ -2,6 +2,7 @@
 // the text anew with the module it carries (BELVRANO_WASM, base64) and binde()
 // from core.js, both placed before this script in the same <script> element.
 "use strict";
+const skriptStart = performance.now();
 
 // What the field holds in each form: its label and its hint.
 const felder = {
@@ -20,7 +21,10 @@ const kopieren = $("kopieren"), kopiert = $("kopiert");
 const schalter = ["schweiz", "zwo", "gross"];
 const auswahlen = ["waehrung", "cent", "endung", "genus", "fall", "artikel"];
 
+// Uint8Array.fromBase64 (Chromium 140, Firefox 133, Safari 18.2) takes 0.3 ms where
+// atob and a loop take about 11 ms in Chromium.
 function modulBytes() {
+    if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(BELVRANO_WASM);
     const text = atob(BELVRANO_WASM);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
@@ -101,6 +105,9 @@ async function start() {
 
     zeigeForm();
     wandle();
+    // Ready: since the page was opened, and since this script began (the module's decoding,
+    // compiling and first words).
+    document.documentElement.dataset.modul = (performance.now() - skriptStart).toFixed(1);
     document.documentElement.dataset.bereit = performance.now().toFixed(1);
 }
 

@@ -123,10 +123,10 @@ async function pruefeFormen(page) {
 describe("die Seite", () => {
     test("von der Platte (file://): jede Form, ihre Ablehnung, nur die eigene Datei", async () => {
         const { page, probleme } = await oeffne(pathToFileURL(seite).href);
-        const bereit = Number(await page.$eval("html", (e) => e.dataset.bereit));
+        const [bereit, modul] = await page.$eval("html", (e) => [e.dataset.bereit, e.dataset.modul]);
         await pruefeFormen(page);
         assert.deepEqual(probleme, []);
-        console.log(`file://: bereit nach ${bereit} ms`);
+        console.log(`file://: bereit nach ${bereit} ms, davon ${modul} ms vom Beginn des Skripts`);
         await page.close();
     });
 
