@@ -4,7 +4,11 @@
 # index (only debugging information goes), or nothing could link it.
 file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/usr/bin/*")
 file(GLOB_RECURSE archives LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*.a")
-foreach(file IN LISTS programs archives)
+file(GLOB_RECURSE libraries LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*.so.*")
+foreach(file IN LISTS programs archives libraries)
+  if(IS_SYMLINK ${file})
+    continue()
+  endif()
   set(options --remove-section=.comment --remove-section=.note)
   if(file MATCHES "\\.a$")
     list(APPEND options --strip-debug --enable-deterministic-archives)

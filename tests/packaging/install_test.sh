@@ -47,6 +47,8 @@ share/doc/belvrano-dev/changelog.Debian.gz
 share/doc/belvrano-dev/copyright
 share/doc/belvrano/changelog.Debian.gz
 share/doc/belvrano/copyright
+share/doc/libbelvrano1/changelog.Debian.gz
+share/doc/libbelvrano1/copyright
 share/icons/hicolor/128x128/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/16x16/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/256x256/apps/org.belvrano.Belvrano.png
@@ -56,6 +58,7 @@ share/icons/hicolor/64x64/apps/org.belvrano.Belvrano.png
 share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg
 share/lintian/overrides/belvrano
 share/lintian/overrides/belvrano-dev
+share/lintian/overrides/libbelvrano1
 share/man/man1/belvrano.1.gz
 share/man/man1/zahlwort.1.gz
 share/metainfo/org.belvrano.Belvrano.metainfo.xml
@@ -106,7 +109,19 @@ consumer)
     got=$("$program" 12 "1'000'001" x)
     [ "$got" = "$expected" ] || fail "$program schreibt: $got"
   done
-  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …"
+  # The C program: libbelvrano.so.1 through pkg-config and through CMake; the C++ program needs no
+  # shared library.
+  # shellcheck disable=SC2046,SC2086
+  cc -std=c99 -Wall -Wextra -Wpedantic -Werror $flags "$source/tests/packaging/consumer/words.c" -o "$work/words-pc" \
+    $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano)
+  libdir=$(dirname "$(find "$prefix" -name libbelvrano.so.1)")
+  for program in "$work/words-pc" "$work/cmake/words"; do
+    readelf -d "$program" | grep -q 'NEEDED.*\[libbelvrano.so.1\]' || fail "$program ohne libbelvrano.so.1"
+    got=$(LD_LIBRARY_PATH=$libdir "$program" 12 "1'000'001" x)
+    [ "$got" = $'zwölf\neine Million eins\n!ungültige Zahl' ] || fail "$program schreibt: $got"
+  done
+  if readelf -d "$work/consumer-pc" | grep -q 'libbelvrano.so'; then fail "das C++-Programm braucht libbelvrano.so.1"; fi
+  echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …; das C-Programm: zwölf"
   ;;
 *) fail "Aufruf: $0 files|consumer BUILD SOURCE ..." ;;
 esac
