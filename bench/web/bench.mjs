@@ -75,24 +75,32 @@ for (let lauf = 0; lauf < (kurz ? 1 : 10); lauf++) {
 console.log(`bereit (import bis zu den ersten Wörtern): ${bereit.toFixed(1)} ms; Start von Node allein: ${node.toFixed(0)} ms\n`);
 
 // Where the peers write something else than the dictionary layout, by kind, on
-// every number above and on the large ones (bigint) that n2words takes.
+// the numbers of 1 to 15 digits above and on large ones (bigint, up to 60 digits).
+// Who is right (Duden): numbers below a million are one word in lower case;
+// Million, Milliarde and the larger names are nouns, written apart, with a
+// plural, and feminine ("eine Million"); "eins" stands only at the end
+// ("hunderteins"), before a noun it is "ein" ("hunderteintausend", "hundertein
+// Millionen"); the names above 10^27 are Quintillion, Quintilliarde and on
+// (Wikipedia, "Zahlennamen", the long scale).
 const gross = Array.from({ length: kurz ? 50 : 2000 }, () =>
     BigInt(Math.floor(1 + zufall() * 9)) * 10n ** BigInt(15 + Math.floor(zufall() * 45)) + BigInt(Math.floor(zufall() * 1e6)));
 const arten = {
     n2words: [
         ["„eins“ vor „tausend“ (einhunderteinstausend)", (w) => /einstausend/.test(w)],
+        ["„eins“ vor „Million“ und den größeren Namen (vierhunderteins Millionen)", (w) => /eins (Million|Milliard|Billion|Billiard|Trillion|Trilliard|Quadrillion|Quadrilliard)/.test(w)],
         ["kein Name ab 10^30 („undefined“)", (w) => /undefined/.test(w)],
     ],
     "to-words": [
         ["jedes Wort groß und getrennt (Zehn Tausend, Hundert Eins)", (w) => /[a-zäöüß] [A-ZÄÖÜ]/.test(w) || /^[A-ZÄÖÜ]/.test(w)],
         ["Million ohne Plural (Zwei Million)", (w) => /(Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun|Zehn|Elf|Zwölf|zig|zehn|Hundert) (Million|Milliarde|Billion)\b(?!en|n)/.test(w)],
         ["„Eins Million“ statt „eine Million“", (w) => /\bEins (Million|Milliarde|Billion|Billiarde|Trillion)/.test(w)],
+        ["kein Name ab 10^30 (Tausend Quadrilliarde)", (w) => /(Tausend|Million|Milliarde|Billion|Billiarde) Quadrilliarde/.test(w)],
     ],
 };
 const peers = { n2words: (x) => toCardinal(x), "to-words": (x) => toWords.convert(x) };
 console.log("Abweichungen von der Wörterbuchschreibung (belvrano rechtschreibung):");
 for (const [peer, f] of Object.entries(peers)) {
-    const alle = [...mengen[1][1], ...(peer === "n2words" ? gross : [])];
+    const alle = [...mengen[1][1], ...gross];
     let anders = 0;
     const zaehler = new Map(arten[peer].map(([art]) => [art, { zahl: 0, beispiel: null }]));
     let sonst = null;
