@@ -48,7 +48,7 @@ const formen = [
     ["betrag", ["--betrag"], belvrano.betrag, betragText, undefined],
     ["betrag in Franken", ["--betrag", "--waehrung=CHF"], belvrano.betrag, betragText, { waehrung: "CHF" }],
     ["ordnungszahl", ["--ordnungszahl"], belvrano.ordnungszahl, ziffernText, undefined],
-    ["jahr", ["--jahr"], belvrano.jahr, (r) => String(Math.floor(r() * 1e4)), undefined, () => belvrano.jahr(1)],
+    ["jahr", ["--jahr"], belvrano.jahr, (r) => (r() < 0.8 ? String(Math.floor(r() * 1e4)) : ziffernText(r)), undefined, () => belvrano.jahr(1)],
     ["ziffern", ["--ziffern"], belvrano.ziffern, ziffernText, undefined, () => belvrano.ziffern("1")],
     // Words of every layout, some changed so that they are refused.
     ["zahl", ["--zahl"], belvrano.zahl, (r) => {

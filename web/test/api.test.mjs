@@ -89,7 +89,7 @@ describe("was die Funktionen nehmen", () => {
     test("lange Texte: der Speicher des Moduls wächst, die Ergebnisse bleiben richtig", () => {
         const lang = "'".repeat(3_000_000) + "12";
         assert.equal(zahlwort(lang), "zwölf");
-        assert.equal(rechtschreibung(["1" + "'".repeat(2_000_000) + "0", "7"]).join(" "), "zehn sieben");
+        assert.deepEqual(zahlwort(["1" + "'".repeat(2_000_000) + "0", "7"]), ["zehn", "sieben"]);
         assert.equal(zahlwort("12'003'123'011"), "zwölf Milliarden drei Millionen einhundertdreiundzwanzigtausend elf");
     });
 });

@@ -112,6 +112,16 @@ async function pruefeFormen(page) {
     assert.equal(await text(page, "ergebnis"), "eintausend Franken und fünfzig Rappen");
     await page.click("#schweiz");
     await page.select("#waehrung", "");
+    // Genus, Fall and Artikel choose the ordinal's ending ("am dritten Mai"), once the engine has them.
+    if (!engine21) {
+        await page.select("#form", "ordnungszahl");
+        await tippe(page, "3");
+        await page.select("#genus", "m");
+        await page.select("#fall", "dat");
+        await page.select("#artikel", "bestimmt");
+        assert.equal(await text(page, "ergebnis"), "dritten");
+        for (const id of ["genus", "fall", "artikel"]) await page.select(`#${id}`, "");
+    }
     // Options the form does not have are hidden.
     await page.select("#form", "zahl");
     assert.equal(await page.$eval("#optionen", (e) => e.hidden), true);
