@@ -3,7 +3,8 @@
 # end-to-end tests, compared byte for byte between two git revisions.
 #
 # Both revisions are built in temporary folders (git archive; the program
-# belvrano and the print_job helper of the print server test).  The end-to-end
+# belvrano and the print_job helper of the print server test; the window probe
+# and the clipboard owners the scripts drive come from this tree).  The end-to-end
 # scripts of THIS tree then run against each build with BELVRANO_E2E_KEEP set,
 # so that each keeps the files the program saved, the clipboard and selection
 # texts read back with xclip and the text of every PDF (pdftotext); the two
@@ -40,10 +41,23 @@ tests=(
     "clipboard-noautosave|tests/clipboard/clipboard_e2e.sh|belvrano|noautosave|"
     "clipboard-menu|tests/clipboard/clipboard_e2e.sh|belvrano|menu|"
     "clipboard-bigtext|tests/clipboard/clipboard_e2e.sh|belvrano|bigtext|"
+    "clipboard-silent-owner|tests/clipboard/clipboard_e2e.sh|belvrano|silent_owner|"
+    "clipboard-slow-owner|tests/clipboard/clipboard_e2e.sh|belvrano|slow_owner|"
+    "clipboard-dying-owner|tests/clipboard/clipboard_e2e.sh|belvrano|dying_owner|"
+    "clipboard-picture|tests/clipboard/clipboard_e2e.sh|belvrano|picture|"
     "clipboard-menu-xfwm4|tests/clipboard/clipboard_e2e.sh|belvrano|menu|xfwm4"
     "print-server|tests/documents/print_server_e2e.sh|print_job||"
-    "print-program|tests/documents/print_program_e2e.sh|belvrano||"
+    "print-program|tests/documents/print_program_e2e.sh|belvrano|@probe|"
 )
+
+# The tools the scripts drive (the window probe, the clipboard owners) are
+# those of this tree, built once in $work/tools, the same for both sides.
+tools() {
+    cmake -S "$root" -B "$work/tools" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$out/logs/build-tools.log" 2>&1 &&
+        cmake --build "$work/tools" -j 6 --target window_probe clipboard_owner >>"$out/logs/build-tools.log" 2>&1 ||
+        { tail -30 "$out/logs/build-tools.log" >&2; echo "cannot build the test tools" >&2; exit 2; }
+    export DESKTOP_PROBE=$work/tools/tests/e2e/window_probe CLIPBOARD_OWNER=$work/tools/tests/e2e/clipboard_owner
+}
 
 # build REV SIDE: the program and print_job of the git revision REV, in $work/SIDE.
 build() {
@@ -69,12 +83,13 @@ tree_id=$(git -C "$root" rev-parse --short HEAD)
 echo "old: $old_rev ($old_id), new: $new_rev ($new_id); scripts of $tree_id$(git -C "$root" diff --quiet HEAD -- tests || echo ' with changes')"
 echo "displays: $DESKTOP_DISPLAYS; kept outputs and logs: $out"
 echo "building ..."
+tools
 build "$old_rev" old
 build "$new_rev" new
 
 # run SIDE NAME SCRIPT PROGRAM ARGS WM: one test against one build; prints its status.
 run() {
-    local side=$1 name=$2 script=$3 prog=$4 args=$5 wm=$6 rc attempt
+    local side=$1 name=$2 script=$3 prog=$4 args=${5//@probe/$DESKTOP_PROBE} wm=$6 rc attempt
     for ((attempt = 0; attempt <= retries; attempt++)); do
         rm -rf "${out:?}/$side/$name"
         mkdir -p "$out/$side/$name"
