@@ -1,7 +1,8 @@
 #!/bin/bash
-# Builds the Debian packages belvrano and belvrano-dev in build-deb/ (or the folder
-# given), with Debian's hardening flags, a Release build without tests; belvrano
-# carries the offline page (web/, built with emscripten) in /usr/share/belvrano/web/.
+# Builds the Debian packages belvrano, libbelvrano1 and belvrano-dev in build-deb/ (or the
+# folder given), with Debian's hardening flags, a Release build without tests; and beside them
+# python3-belvrano (dh-python, pybuild) from a copy of python/ and number/. belvrano carries
+# the offline page (web/, built with emscripten) in /usr/share/belvrano/web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-deb}
@@ -17,4 +18,13 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DC
   -DBELVRANO_WASM=ON >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}"
 (cd "$dir" && cpack -G DEB >/dev/null)
+
+# python3-belvrano: its debian/ takes the project's changelog and copyright; the build's leftovers
+# (.pybuild, debian/files, …) stay in the copy, and the packages are written beside it.
+python=$dir/python-deb
+bash tests/python/copy_python.sh . "$python"
+cp packaging/changelog packaging/copyright "$python/python/debian/"
+(cd "$python/python" && env -u CXXFLAGS -u CFLAGS -u LDFLAGS -u CPPFLAGS DEB_BUILD_OPTIONS=noautodbgsym \
+  dpkg-buildpackage -us -uc -b >../python-deb.log 2>&1) || { tail -30 "$python/python-deb.log" >&2; exit 1; }
+mv "$python"/python3-belvrano_*.deb "$dir/"
 ls "$dir"/*.deb

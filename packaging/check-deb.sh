@@ -8,6 +8,7 @@ export LC_ALL=C.UTF-8
 dir=${1:-build-deb}
 bash packaging/build-deb.sh "$dir" >/dev/null
 main=$(ls "$dir"/belvrano_*_amd64.deb) dev=$(ls "$dir"/belvrano-dev_*_amd64.deb) lib=$(ls "$dir"/libbelvrano1_*_amd64.deb)
+py=$(ls "$dir"/python3-belvrano_*_amd64.deb)
 fail() { echo "FEHLER: $*" >&2; exit 1; }
 field() { dpkg-deb -f "$1" "$2"; }
 
@@ -30,7 +31,9 @@ for dep in fonts-liberation qt6-translations-l10n libqt6svg6 libqt6widgets6 libc
   field "$main" Depends | grep -q "\b$dep\b" || fail "belvrano hängt nicht von $dep ab"
 done
 field "$main" Recommends | grep -q '\bqt6-wayland\b' || fail "belvrano empfiehlt qt6-wayland nicht"
-for deb in "$main" "$dev" "$lib"; do
+[ "$(field "$py" Section)" = python ] || fail "Section von python3-belvrano"
+field "$py" Depends | grep -q 'python3 (>= 3.11~)' || fail "python3-belvrano hängt nicht von python3 ab"
+for deb in "$main" "$dev" "$lib" "$py"; do
   field "$deb" Maintainer | grep -qv '@localhost' || fail "Kontaktadresse ohne echten Rechner"
   [ "$(field "$deb" Description | wc -l)" -ge 3 ] || fail "$deb ohne ausführliche Beschreibung"
 done
@@ -85,13 +88,23 @@ gcc -std=c99 -Wall -Wextra -Wpedantic -Werror tests/packaging/consumer/words.c -
   $(PKG_CONFIG_PATH=$libdir/pkgconfig pkg-config --cflags --libs belvrano) ||
   fail "kein C-Programm lässt sich gegen belvrano-dev bauen"
 [ "$(LD_LIBRARY_PATH=$libdir "$root/words" 12)" = zwölf ] || fail "das C-Programm gegen libbelvrano1 schreibt nicht zwölf"
+# The Python package as unpacked: the module carries the engine, exports PyInit__belvrano alone.
+dpkg-deb -x "$py" "$root/py"
+site=$root/py/usr/lib/python3/dist-packages
+contains "$py" usr/lib/python3/dist-packages/belvrano/__init__.py usr/lib/python3/dist-packages/belvrano/py.typed \
+  usr/share/doc/python3-belvrano/copyright usr/share/doc/python3-belvrano/changelog.Debian.gz
+extension=$(ls "$site"/belvrano/_belvrano.cpython-311-*.so)
+[ "$(nm -D --defined-only "$extension" | awk '{print $3}')" = PyInit__belvrano ] || fail "die Erweiterung exportiert mehr"
+if readelf -S "$extension" | grep -qE '\.symtab|\.debug_'; then fail "die Erweiterung nicht gestrippt"; fi
+[ "$(cd / && env -i PYTHONPATH="$site" /usr/bin/python3 -c 'import belvrano; print(belvrano.rechtschreibung(12))')" = zwölf ] ||
+  fail "python3-belvrano schreibt nicht zwölf"
 out=$(desktop-file-validate "$root/usr/share/applications/org.belvrano.Belvrano.desktop" 2>&1)
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml" ||
   fail "appstreamcli validate"
 
 # Informational tags are shown; errors and warnings fail.
-report=$(lintian --display-info "$main" "$dev" "$lib" 2>&1 | grep -v '^running with root privileges' || true)
+report=$(lintian --display-info "$main" "$dev" "$lib" "$py" 2>&1 | grep -v '^running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 if grep -qE '^[EW]: ' <<<"$report"; then fail "lintian meldet Fehler oder Warnungen"; fi
-echo "Pakete geprüft: $(basename "$main") $(basename "$dev") $(basename "$lib")"
+echo "Pakete geprüft: $(basename "$main") $(basename "$dev") $(basename "$lib") $(basename "$py")"

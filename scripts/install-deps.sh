@@ -3,8 +3,10 @@
 #   install-deps.sh build   what building and running the program needs
 #   install-deps.sh test    that, plus what the tests need (X server, window
 #                           manager, clipboard tool, print server, the checks of
-#                           the Debian package, emscripten, Node and Chromium for
-#                           web/, and the npm packages of web/test and bench/web)
+#                           the Debian packages, the Python package with pandas,
+#                           Dask and num2words beside it, emscripten, Node and
+#                           Chromium for web/, and the npm packages of web/test
+#                           and bench/web)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,6 +23,8 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   lintian desktop-file-utils appstream librsvg2-bin mandoc groff-base pkgconf
   emscripten nodejs chromium
+  python3-dev python3-setuptools python3-venv python3-build python3-pytest python3-numpy python3-pandas
+  python3-dask python3-distributed python3-num2words debhelper dh-python python3-all-dev
 )
 
 # The headless Wayland desktops of the end-to-end tests, without what a desktop
