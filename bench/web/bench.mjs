@@ -2,7 +2,7 @@
 // n2words and to-words (development dependencies of this benchmark only), in one
 // Node process on the same numbers; then the module's size, the time until the
 // package is ready, and where the peers' German differs from the dictionary's.
-//   node bench/web/bench.mjs [--kurz] BUILD/web/npm/index.js
+//   node bench/web/bench.mjs [--kurz] BUILD/web/npm/node.js
 // --kurz runs each measurement on a few numbers, once: that it works, not how fast.
 // All timed figures are the best of RUNS runs, the rows taken by turns.
 import { execFileSync } from "node:child_process";
@@ -15,7 +15,7 @@ import { ToWords } from "to-words";
 
 const args = process.argv.slice(2);
 const kurz = args.includes("--kurz");
-const paket = path.resolve(args.find((a) => !a.startsWith("--")) ?? "build-test/web/npm/index.js");
+const paket = path.resolve(args.find((a) => !a.startsWith("--")) ?? "build-test/web/npm/node.js");
 const belvrano = await import(pathToFileURL(paket).href);
 const toWords = new ToWords({ localeCode: "de-DE" });
 const anzahl = kurz ? 2000 : 200_000;

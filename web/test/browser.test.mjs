@@ -22,10 +22,18 @@ const chromium = process.env.BELVRANO_CHROMIUM ?? "/usr/bin/chromium";
 let server, origin, browser, profil;
 before(async () => {
     // The page's folder and nothing else, as any static server would serve it.
+    // Beside it, under /npm/, the npm package as a browser takes it, and a page that imports it.
     const html = readFileSync(seite);
+    const paket = {
+        "/npm/probe.html": ["text/html; charset=utf-8", '<!DOCTYPE html><meta charset="utf-8"><link rel="icon" href="data:,">' +
+            '<script type="module">import { zahlwort } from "./index.js"; document.title = zahlwort(42);</script>'],
+    };
+    for (const datei of ["index.js", "core.js", "belvrano.wasm"])
+        paket[`/npm/${datei}`] = [datei.endsWith(".js") ? "text/javascript" : "application/wasm", readFileSync(path.join(web, "npm", datei))];
     server = http.createServer((anfrage, antwort) => {
         const pfad = new URL(anfrage.url, "http://127.0.0.1").pathname;
         if (pfad === "/" || pfad === "/index.html") antwort.writeHead(200, { "content-type": "text/html; charset=utf-8" }).end(html);
+        else if (paket[pfad]) antwort.writeHead(200, { "content-type": paket[pfad][0] }).end(paket[pfad][1]);
         else antwort.writeHead(404).end();
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
@@ -52,16 +60,15 @@ after(async () => {
 });
 
 // Opens the page and collects every problem: foreign or failed requests, console errors, uncaught errors.
-async function oeffne(adresse) {
+async function oeffne(adresse, eigene = adresse.startsWith("file:") ? [adresse] : [`${origin}/`, `${origin}/index.html`]) {
     const page = await browser.newPage();
     const probleme = [];
-    const eigene = adresse.startsWith("file:") ? [adresse] : [`${origin}/`, `${origin}/index.html`];
     page.on("request", (r) => { if (!eigene.includes(r.url()) && !r.url().startsWith("data:")) probleme.push(`Anfrage: ${r.url()}`); });
     page.on("requestfailed", (r) => probleme.push(`fehlgeschlagen: ${r.url()} ${r.failure()?.errorText}`));
     page.on("console", (m) => { if (m.type() === "error") probleme.push(`Konsole: ${m.text()}`); });
     page.on("pageerror", (f) => probleme.push(`Fehler: ${f.message}`));
     await page.goto(adresse, { waitUntil: "load" });
-    await page.waitForSelector("html[data-bereit]", { timeout: 10000 });
+    if (!adresse.includes("/npm/")) await page.waitForSelector("html[data-bereit]", { timeout: 10000 });
     return { page, probleme };
 }
 
@@ -214,6 +221,15 @@ describe("die Seite", () => {
         await page.setViewport({ width: 390, height: 900 });
         await tippe(page, "12,345 €");
         await page.screenshot({ path: path.join(bilder, "seite-390-abgelehnt.png"), fullPage: true });
+        assert.deepEqual(probleme, []);
+        await page.close();
+    });
+
+    test("das npm-Paket im Browser: index.js lädt sein Modul mit fetch", async () => {
+        const eigene = ["probe.html", "index.js", "core.js", "belvrano.wasm"].map((d) => `${origin}/npm/${d}`);
+        const { page, probleme } = await oeffne(`${origin}/npm/probe.html`, eigene);
+        await page.waitForFunction(() => document.title !== "", { timeout: 10000 });
+        assert.equal(await page.title(), "zweiundvierzig");
         assert.deepEqual(probleme, []);
         await page.close();
     });

@@ -6,7 +6,7 @@ import { pathToFileURL } from "node:url";
 
 export const web = process.env.BELVRANO_WEB ?? path.resolve("build-test/web");
 export const zahlwortProgramm = process.env.BELVRANO_ZAHLWORT ?? path.resolve("build-test/cli/zahlwort");
-export const belvrano = await import(pathToFileURL(path.join(web, "npm", "index.js")).href);
+export const belvrano = await import(pathToFileURL(path.join(web, "npm", "node.js")).href);
 
 // A form or option that the engine does not have yet is refused with "… wird noch
 // nicht unterstützt"; a test of it is skipped with that reason, and runs once the engine has it.

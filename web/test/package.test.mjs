@@ -23,7 +23,7 @@ const sha = (datei) => createHash("sha256").update(readFileSync(datei)).digest("
 test("der Tarball enthält das Modul, die Bindung und die Deklarationen, und nichts sonst", () => {
     const dateien = execFileSync("tar", ["-tzf", tarball], { encoding: "utf8" }).trim().split("\n").sort();
     assert.deepEqual(dateien, ["package/README.md", "package/belvrano.wasm", "package/core.js", "package/index.d.ts",
-        "package/index.js", "package/package.json"]);
+        "package/index.js", "package/node.js", "package/package.json"]);
     const paket = JSON.parse(execFileSync("tar", ["-xzOf", tarball, "package/package.json"], { encoding: "utf8" }));
     assert.equal(paket.type, "module");
     assert.equal(paket.dependencies, undefined);
