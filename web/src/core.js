@@ -113,28 +113,23 @@ async function binde(bytes) {
         }
         if (eingabeSicht.buffer !== e.memory.buffer || eingabeSicht.byteOffset !== eingabe || eingabeSicht.length !== eingabeGroesse)
             eingabeSicht = frisch().subarray(eingabe, eingabe + eingabeGroesse);
+        // A short ASCII text (a number's digits) byte by byte: faster than encodeInto and its result object.
+        if (text.length <= 64) {
+            let i = 0;
+            for (; i < text.length; i++) {
+                const c = text.charCodeAt(i);
+                if (c >= 0x80) break;
+                eingabeSicht[i] = c;
+            }
+            if (i === text.length) return i;
+        }
         return encoder.encodeInto(text, eingabeSicht).written;
     }
 
-    // The result's bytes as a string: words are ASCII and "äöüßÄÖÜ" (two bytes each), which
-    // this loop decodes faster than TextDecoder; a reason quoting other characters goes to TextDecoder.
+    // The result's bytes as a string (TextDecoder on the memory itself: in Node 20 twice as
+    // fast as a decoding loop in JavaScript).
     function lies(adresse, n) {
-        const m = frisch();
-        const ende = adresse + n;
-        let ergebnis = "";
-        let i = adresse;
-        while (i < ende) {
-            let j = i;
-            while (j < ende && m[j] < 0x80) j++;
-            if (j > i) ergebnis += String.fromCharCode.apply(null, m.subarray(i, j));
-            if (j < ende) {
-                if (m[j] >= 0xe0) return ergebnis + decoder.decode(m.subarray(j, ende));
-                ergebnis += String.fromCharCode(((m[j] & 0x1f) << 6) | (m[j + 1] & 0x3f));
-                j += 2;
-            }
-            i = j;
-        }
-        return ergebnis;
+        return decoder.decode(frisch().subarray(adresse, adresse + n));
     }
 
     // One text through one form: its words or reason; its status in `status`.
