@@ -95,24 +95,62 @@ void RaiseText(const char *reason, std::size_t length, Py_ssize_t entry) {
     }
 }
 
-// eins(form, text, optionen) -> str: the form of one text; belvrano.Fehler with the reason when refused.
+// eins(form, wert, optionen, zu_text) -> str: the form of one value (a str, an int, or what
+// zu_text(wert, form) makes a text of); belvrano.Fehler with the reason when refused.
 PyObject *One(PyObject *, PyObject *const *args, Py_ssize_t nargs) {
-    if (nargs != 3 || !PyLong_Check(args[0]) || !PyUnicode_Check(args[1])) {
-        PyErr_SetString(PyExc_TypeError, "eins(form, text, optionen)");
+    if (nargs != 4 || !PyLong_Check(args[0])) {
+        PyErr_SetString(PyExc_TypeError, "eins(form, wert, optionen, zu_text)");
         return nullptr;
     }
     const int form = PyLong_AsLong(args[0]);
     belvrano_optionen options{};
     if (!ReadForm(form) || !ReadOptions(args[2], options))
         return nullptr;
+    PyObject *value = args[1];
+    char digits[24];
+    const char *text = nullptr;
     Py_ssize_t length = 0;
-    const char *text = PyUnicode_AsUTF8AndSize(args[1], &length);
-    if (text == nullptr)
-        return nullptr;
+    PyObject *made = nullptr;
+    int overflow = 0;
+    long long number = -1;
+    // Words are read from a str only: an int for them goes to zu_text, which refuses it.
+    if (form != BELVRANO_FORM_ZAHL && PyLong_CheckExact(value) &&
+        (number = PyLong_AsLongLongAndOverflow(value, &overflow)) >= 0 && overflow == 0) {
+        char *at = digits + sizeof digits;
+        unsigned long long rest = static_cast<unsigned long long>(number);
+        do {
+            *--at = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        text = at;
+        length = digits + sizeof digits - at;
+    } else {
+        if (PyErr_Occurred())
+            return nullptr;
+        if (PyUnicode_CheckExact(value)) {
+            made = value;
+            Py_INCREF(made);
+        } else {
+            made = PyObject_CallFunction(args[3], "Oi", value, form);
+            if (made == nullptr)
+                return nullptr;
+            if (!PyUnicode_Check(made)) {
+                Py_DECREF(made);
+                PyErr_SetString(PyExc_TypeError, "zu_text gibt keinen str");
+                return nullptr;
+            }
+        }
+        text = PyUnicode_AsUTF8AndSize(made, &length);
+        if (text == nullptr) {
+            Py_DECREF(made);
+            return nullptr;
+        }
+    }
     char out[BELVRANO_AUSGABE_MAX];
     std::size_t written = 0;
     const belvrano_status status =
         Functions[form](text, static_cast<std::size_t>(length), &options, out, sizeof out, &written);
+    Py_XDECREF(made);
     if (status == BELVRANO_OK)
         return Decode(out, written);
     RaiseText(out, written, -1);
@@ -205,16 +243,19 @@ public:
         : form_(form), options_(options), empty_on_error_(empty_on_error), to_text_(to_text), to_number_(to_number) {
         output_.resize(OutputRoom);
     }
-    ~Column() { Clear(); }
+    ~Column() {
+        Clear();
+        for (PyObject *words : small_)
+            Py_XDECREF(words);
+    }
 
     // The text of item (a new reference) into the chunk; false with a Python error to give up.
     bool Add(PyObject *item) {
-        if (PyLong_CheckExact(item)) {
+        if (form_ != BELVRANO_FORM_ZAHL && PyLong_CheckExact(item)) {
             int overflow = 0;
             const long long value = PyLong_AsLongLongAndOverflow(item, &overflow);
             if (overflow == 0 && value >= 0) {
-                AppendDigits(packed_, static_cast<unsigned long long>(value));
-                return Close(nullptr);
+                return AddNumber(static_cast<unsigned long long>(value));
             }
             if (overflow > 0)
                 return AddStr(PyObject_Str(item));
@@ -242,10 +283,8 @@ public:
         return Close(reason);
     }
     bool AddSigned(long long value) {
-        if (value >= 0) {
-            AppendDigits(packed_, static_cast<unsigned long long>(value));
-            return Close(nullptr);
-        }
+        if (value >= 0)
+            return AddNumber(static_cast<unsigned long long>(value));
         PyObject *number = PyLong_FromLongLong(value);
         if (number == nullptr)
             return false;
@@ -253,10 +292,7 @@ public:
         Py_DECREF(number);
         return added;
     }
-    bool AddUnsigned(unsigned long long value) {
-        AppendDigits(packed_, value);
-        return Close(nullptr);
-    }
+    bool AddUnsigned(unsigned long long value) { return AddNumber(value); }
 
     Py_ssize_t Pending() const { return static_cast<Py_ssize_t>(refused_.size()); }
 
@@ -295,8 +331,15 @@ public:
                     } else {
                         result = PyUnicode_New(0, 0);
                     }
+                } else if (small_value_[i] >= 0 && small_[small_value_[i]] != nullptr) {
+                    result = small_[small_value_[i]];
+                    Py_INCREF(result);
                 } else if (to_number_ == Py_None) {
                     result = Decode(text, length);
+                    if (result != nullptr && small_value_[i] >= 0) {
+                        Py_INCREF(result);
+                        small_[small_value_[i]] = result;
+                    }
                 } else if (std::memchr(text, ',', length) == nullptr) {
                     result = PyLong_FromString(text, nullptr, 10);
                 } else {
@@ -315,6 +358,18 @@ public:
     }
 
 private:
+    // A number of a column; the words of one below Small are made once per call and shared, as a
+    // column of amounts or counts has the same small numbers again and again.
+    static constexpr unsigned long long Small = 10000;
+    bool AddNumber(unsigned long long value) {
+        AppendDigits(packed_, value);
+        if (value < Small && to_number_ == Py_None) {
+            if (small_.empty())
+                small_.assign(Small, nullptr);
+            return Close(nullptr, static_cast<int>(value));
+        }
+        return Close(nullptr);
+    }
     // The text of str (a new reference, or nullptr with an error) into the chunk.
     bool AddStr(PyObject *str) {
         if (str == nullptr)
@@ -333,15 +388,17 @@ private:
         return Close(nullptr);
     }
     // Ends the item's text; reason (a new reference) when the item was refused before the engine.
-    bool Close(PyObject *reason) {
+    bool Close(PyObject *reason, int small_value = -1) {
         limits_.push_back(packed_.size());
         refused_.push_back(reason);
+        small_value_.push_back(small_value);
         return true;
     }
     void Clear() {
         for (PyObject *reason : refused_)
             Py_XDECREF(reason);
         refused_.clear();
+        small_value_.clear();
         packed_.clear();
         limits_.assign(1, 0);
     }
@@ -354,6 +411,8 @@ private:
     std::string packed_;
     std::vector<std::size_t> limits_{0};
     std::vector<PyObject *> refused_;
+    std::vector<int> small_value_;
+    std::vector<PyObject *> small_;
     std::vector<char> output_;
     std::vector<std::size_t> output_limits_;
     std::vector<unsigned char> status_;
@@ -379,8 +438,8 @@ PyObject *Batch(PyObject *, PyObject *const *args, Py_ssize_t nargs) {
     PyObject *values = args[1];
 
     Py_buffer view;
-    if (PyObject_CheckBuffer(values) && !PyBytes_Check(values) && !PyByteArray_Check(values) &&
-        PyObject_GetBuffer(values, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) == 0) {
+    if (form != BELVRANO_FORM_ZAHL && PyObject_CheckBuffer(values) && !PyBytes_Check(values) &&
+        !PyByteArray_Check(values) && PyObject_GetBuffer(values, &view, PyBUF_FORMAT | PyBUF_C_CONTIGUOUS) == 0) {
         IntegerArray array;
         if (array.Take(view)) {
             const Py_ssize_t count = view.shape[0];
@@ -417,7 +476,7 @@ PyObject *Batch(PyObject *, PyObject *const *args, Py_ssize_t nargs) {
 
 PyMethodDef Methods[] = {
     {"eins", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(One)), METH_FASTCALL,
-     "eins(form, text, optionen) -> str"},
+     "eins(form, wert, optionen, zu_text) -> str"},
     {"stapel", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Batch)), METH_FASTCALL,
      "stapel(form, werte, optionen, leer, zu_text, zu_zahl) -> list"},
     {nullptr, nullptr, 0, nullptr},

@@ -135,7 +135,14 @@ def test_spalten_aller_art():
     gemischt = [10**40, "7", Decimal(8), np.int64(9), 10.0, 2**63, -(2**70)]
     assert belvrano.rechtschreibung(gemischt, fehler="leer") == [
         belvrano.rechtschreibung(10**40), "sieben", "acht", "neun", "zehn", belvrano.rechtschreibung(2**63), ""]
-    assert belvrano.zahl(["eins", "zwölf Millionen", "x", None], fehler="leer") == [1, 12_000_000, None, None]
+    assert belvrano.zahl(["eins", "zwölf Millionen", "x", None, 12], fehler="leer") == [1, 12_000_000, None, None, None]
+    assert belvrano.zahl(np.array([1, 2]), fehler="leer") == [None, None]
+    # The words of small numbers are made once per call and shared: the same as made one by one.
+    for schweiz in (False, True):
+        klein = list(range(12_000)) * 2
+        assert belvrano.rechtschreibung(klein, schweiz=schweiz) == [
+            belvrano.rechtschreibung(str(i), schweiz=schweiz) for i in klein]
+        assert belvrano.ordnungszahl(np.array(klein)) == [belvrano.ordnungszahl(str(i)) for i in klein]
 
 
 def test_serie_mit_index_und_namen():
@@ -162,6 +169,8 @@ def test_fehler_in_spalten():
     assert belvrano.zahlwort(["1", "x", None, -2, 10**61], fehler="leer") == ["eins", "", "", "", ""]
     with pytest.raises(ValueError, match="fehler="):
         belvrano.zahlwort([1], fehler="ignorieren")
+    # One value: fehler="leer" as for a column.
+    assert belvrano.zahlwort("x", fehler="leer") == "" and belvrano.zahl("x", fehler="leer") is None
     with pytest.raises(Fehler, match="die Währung XYZ wird noch nicht unterstützt"):
         belvrano.betrag(["1"], waehrung="XYZ", fehler="leer")
 

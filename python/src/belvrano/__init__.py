@@ -123,36 +123,29 @@ def _ist_einzeln(wert: Any) -> bool:
     return isinstance(wert, (str, bytes, numbers.Number, Decimal)) or wert is None or _ist_na(wert)
 
 
-def _optionen(
-    schweiz: bool = False,
-    zwo: bool = False,
-    gross: bool = False,
-    genus: Optional[str] = None,
-    fall: Optional[str] = None,
-    artikel: Optional[str] = None,
-    endung: Optional[str] = None,
-    waehrung: Optional[str] = None,
-    cent: Optional[str] = None,
-) -> tuple:
-    return (schweiz, zwo, gross, genus, fall, artikel, endung, waehrung, cent)
-
-
 def _umwandeln(form: int, wert: Any, optionen: tuple, fehler: str) -> Any:
     if fehler not in ("raise", "leer"):
         raise ValueError(f'fehler="raise" oder fehler="leer", nicht {fehler!r}')
     if _ist_einzeln(wert):
-        ergebnis = eins(form, _text(wert, form), optionen)
+        try:
+            ergebnis = eins(form, wert, optionen, _text)
+        except Fehler:
+            if fehler == "raise":
+                raise
+            return None if form == _ZAHL else ""
         return _zahl(ergebnis) if form == _ZAHL else ergebnis
     zu_zahl = _zahl if form == _ZAHL else None
     leer = fehler == "leer"
     serie = _serie(wert)
-    if serie is not None:
-        werte = serie.to_numpy()
-        ergebnisse = stapel(form, werte, optionen, leer, _text, zu_zahl)
-        import pandas
+    if serie is None:
+        return stapel(form, wert, optionen, leer, _text, zu_zahl)
+    import numpy
+    import pandas
 
-        return pandas.Series(ergebnisse, index=serie.index, name=serie.name, dtype=object)
-    return stapel(form, wert, optionen, leer, _text, zu_zahl)
+    # An object array filled from the list, which pandas then takes as it is.
+    werte = numpy.empty(len(serie), dtype=object)
+    werte[:] = stapel(form, serie.to_numpy(), optionen, leer, _text, zu_zahl)
+    return pandas.Series(werte, index=serie.index, name=serie.name, copy=False)
 
 
 def _serie(wert: Any) -> Any:
@@ -178,10 +171,13 @@ def zahlwort(zahl, *, schweiz=False, zwo=False, genus=None, fall=None, fehler="r
 
     schweiz: Schweizer Rechtschreibung, "ss" für jedes "ß". zwo, genus ("m", "f", "n") und fall
     ("nom", "gen", "dat", "akk"): die Formen von "zwei" und "ein", sobald die Bibliothek sie hat.
-    fehler: bei einer Spalte "raise" (belvrano.Fehler beim ersten abgelehnten Wert) oder "leer"
+    fehler: "raise" (belvrano.Fehler, bei einer Spalte beim ersten abgelehnten Wert) oder "leer"
     (ein leerer Text für ihn).
     """
-    return _umwandeln(_ZAHLWORT, zahl, _optionen(schweiz, zwo, False, genus, fall), fehler)
+    optionen = (schweiz, zwo, False, genus, fall, None, None, None, None)
+    if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
+        return eins(_ZAHLWORT, zahl, optionen, _text)
+    return _umwandeln(_ZAHLWORT, zahl, optionen, fehler)
 
 
 @overload
@@ -199,7 +195,10 @@ def rechtschreibung(zahl, *, schweiz=False, zwo=False, gross=False, genus=None, 
 
     Die Optionen wie bei zahlwort(); gross: den ersten Buchstaben groß.
     """
-    return _umwandeln(_RECHTSCHREIBUNG, zahl, _optionen(schweiz, zwo, gross, genus, fall), fehler)
+    optionen = (schweiz, zwo, gross, genus, fall, None, None, None, None)
+    if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
+        return eins(_RECHTSCHREIBUNG, zahl, optionen, _text)
+    return _umwandeln(_RECHTSCHREIBUNG, zahl, optionen, fehler)
 
 
 @overload
@@ -221,7 +220,10 @@ def betrag(betrag, *, waehrung=None, cent="worte", schweiz=False, gross=False, f
     waehrung: der ISO-4217-Code ("EUR", "CHF"); None nimmt die Währung des Texts, sonst Euro.
     cent: "worte" (die Cent in Worten).
     """
-    return _umwandeln(_BETRAG, betrag, _optionen(schweiz, False, gross, waehrung=waehrung, cent=cent), fehler)
+    optionen = (schweiz, False, gross, None, None, None, None, waehrung, cent)
+    if fehler == "raise" and (type(betrag) is int or type(betrag) is str):
+        return eins(_BETRAG, betrag, optionen, _text)
+    return _umwandeln(_BETRAG, betrag, optionen, fehler)
 
 
 @overload
@@ -242,7 +244,10 @@ def ordnungszahl(zahl, *, endung=None, genus=None, fall=None, artikel=None, schw
     endung ("e", "en", "er", "es", "em") oder genus, fall und artikel ("bestimmt",
     "unbestimmt", "ohne") wählen die Beugung, sobald die Bibliothek sie hat.
     """
-    return _umwandeln(_ORDNUNGSZAHL, zahl, _optionen(schweiz, False, gross, genus, fall, artikel, endung), fehler)
+    optionen = (schweiz, False, gross, genus, fall, artikel, endung, None, None)
+    if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
+        return eins(_ORDNUNGSZAHL, zahl, optionen, _text)
+    return _umwandeln(_ORDNUNGSZAHL, zahl, optionen, fehler)
 
 
 @overload
@@ -252,7 +257,10 @@ def jahr(zahl: Spalte, *, schweiz: bool = ..., gross: bool = ..., fehler: Fehler
 def jahr(zahl, *, schweiz=False, gross=False, fehler="raise"):
     """Eine Jahreszahl, wie man sie spricht (1980: "neunzehnhundertachtzig"), sobald die
     Bibliothek sie hat; bis dahin belvrano.Fehler "die Form jahr wird noch nicht unterstützt"."""
-    return _umwandeln(_JAHR, zahl, _optionen(schweiz, False, gross), fehler)
+    optionen = (schweiz, False, gross, None, None, None, None, None, None)
+    if fehler == "raise" and (type(zahl) is int or type(zahl) is str):
+        return eins(_JAHR, zahl, optionen, _text)
+    return _umwandeln(_JAHR, zahl, optionen, fehler)
 
 
 @overload
@@ -263,7 +271,10 @@ def ziffern(text: Spalte, *, zwo: bool = ..., schweiz: bool = ..., gross: bool =
 def ziffern(text, *, zwo=False, schweiz=False, gross=False, fehler="raise"):
     """Jede Ziffer als Wort, wie man eine Telefonnummer vorliest ("0171 234": "null eins sieben
     eins zwei drei vier"), sobald die Bibliothek es hat; bis dahin belvrano.Fehler."""
-    return _umwandeln(_ZIFFERN, text, _optionen(schweiz, zwo, gross), fehler)
+    optionen = (schweiz, zwo, gross, None, None, None, None, None, None)
+    if fehler == "raise" and (type(text) is int or type(text) is str):
+        return eins(_ZIFFERN, text, optionen, _text)
+    return _umwandeln(_ZIFFERN, text, optionen, fehler)
 
 
 @overload
@@ -278,6 +289,6 @@ def zahl(worte, *, fehler="raise"):
     >>> zahl("zwölf Millionen dreitausendeins")
     12003001
 
-    Bei einer Spalte ergibt fehler="leer" None für einen abgelehnten Wert.
+    fehler="leer" ergibt None für einen abgelehnten Wert.
     """
-    return _umwandeln(_ZAHL, worte, _optionen(), fehler)
+    return _umwandeln(_ZAHL, worte, (False, False, False, None, None, None, None, None, None), fehler)
