@@ -55,10 +55,16 @@ async function binde(bytes) {
     const e = instance.exports;
     e._initialize();
 
-    const optionen = e.malloc(optionenGroesse + optionenPlatz);
-    const laenge = e.malloc(4);
-    let eingabeGroesse = 4096, eingabe = e.malloc(eingabeGroesse);
-    let ausgabeGroesse = 4096, ausgabe = e.malloc(ausgabeGroesse);
+    // The module's memory grows up to 4 GB; a block it cannot give is an error, not address 0.
+    const belege = (groesse) => {
+        const adresse = e.malloc(groesse);
+        if (adresse === 0) throw new RangeError(`belvrano.wasm: kein Speicher für ${groesse} Bytes`);
+        return adresse;
+    };
+    const optionen = belege(optionenGroesse + optionenPlatz);
+    const laenge = belege(4);
+    let eingabeGroesse = 4096, eingabe = belege(eingabeGroesse);
+    let ausgabeGroesse = 4096, ausgabe = belege(ausgabeGroesse);
     let speicher = new Uint8Array(e.memory.buffer), worte32 = new Uint32Array(e.memory.buffer);
     // The views of the memory are made anew after it grows (the old buffer is then detached).
     const frisch = () => {
@@ -80,8 +86,11 @@ async function binde(bytes) {
             if (!bekannt.has(name)) throw new BelvranoFehler(`unbekannte Option: ${name}`);
         const sicht = new DataView(e.memory.buffer);
         let feld = optionen;
+        // A switch is true or false (or absent): "nein" must not switch the Swiss spelling on.
         for (const name of schalter) {
-            sicht.setInt32(feld, o[name] ? 1 : 0, true);
+            const wert = o[name] ?? false;
+            if (typeof wert !== "boolean") throw new BelvranoFehler(`${name} muss true oder false sein, nicht ${JSON.stringify(wert)}`);
+            sicht.setInt32(feld, wert ? 1 : 0, true);
             feld += 4;
         }
         let frei = optionen + optionenGroesse;
@@ -109,7 +118,7 @@ async function binde(bytes) {
         if (text.length * 3 > eingabeGroesse) {
             e.free(eingabe);
             eingabeGroesse = text.length * 3 + 16;
-            eingabe = e.malloc(eingabeGroesse);
+            eingabe = belege(eingabeGroesse);
         }
         if (eingabeSicht.buffer !== e.memory.buffer || eingabeSicht.byteOffset !== eingabe || eingabeSicht.length !== eingabeGroesse)
             eingabeSicht = frisch().subarray(eingabe, eingabe + eingabeGroesse);
@@ -140,7 +149,7 @@ async function binde(bytes) {
         if (status === ZU_KLEIN) {
             e.free(ausgabe);
             ausgabeGroesse = u32(laenge) + 1;
-            ausgabe = e.malloc(ausgabeGroesse);
+            ausgabe = belege(ausgabeGroesse);
             status = funktion(eingabe, n, optionenAdresse, ausgabe, ausgabeGroesse, laenge);
         }
         return lies(ausgabe, u32(laenge));
@@ -153,11 +162,11 @@ async function binde(bytes) {
     let grenzen = 0, ausgabeGrenzen = 0, stati = 0, fertig = 0, stapelPlatz = 0;
     function viele(nummer, texte, optionenAdresse, fehlerArt) {
         if (grenzen === 0) {
-            grenzen = e.malloc(4 * (stapel + 1));
-            ausgabeGrenzen = e.malloc(4 * (stapel + 1));
-            stati = e.malloc(stapel);
-            fertig = e.malloc(4);
-            stapelPlatz = e.malloc(stapelAusgabe);
+            grenzen = belege(4 * (stapel + 1));
+            ausgabeGrenzen = belege(4 * (stapel + 1));
+            stati = belege(stapel);
+            fertig = belege(4);
+            stapelPlatz = belege(stapelAusgabe);
         }
         const liste = new Array(texte.length);
         for (let anfang = 0; anfang < texte.length; anfang += stapel) {

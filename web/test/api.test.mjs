@@ -69,6 +69,7 @@ describe("was die Funktionen nehmen", () => {
     test("eine unbekannte Option oder ein Wert der Engine, den sie nicht kennt, wird abgelehnt", () => {
         abgelehnt(() => zahlwort(1, { schwiez: true }), "unbekannte Option: schwiez");
         abgelehnt(() => zahlwort(1, "schweiz"), "Optionen müssen ein Objekt sein, nicht string");
+        abgelehnt(() => zahlwort(1, { schweiz: "nein" }), 'schweiz muss true oder false sein, nicht "nein"');
         abgelehnt(() => betrag(1, { waehrung: "XYZ" }), /XYZ/);
         abgelehnt(() => betrag(["1", "2"], { waehrung: "XYZ" }), /XYZ/);
         abgelehnt(() => rechtschreibung(1, { genus: "x" }), /./);
