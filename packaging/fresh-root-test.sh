@@ -5,8 +5,10 @@
 # belvrano_*.deb and belvrano-dev_*.deb from DEB_DIR (default build-deb) with apt-get,
 # and checks: `zahlwort 12` prints zwölf, `man zahlwort` renders, belvrano started from
 # its desktop entry under Xvfb shows its window (screenshot ROOT/tmp/belvrano-window.png,
-# after a conversion), and a small program builds against belvrano-dev with CMake and
-# with pkg-config.
+# after a conversion), a small program builds against belvrano-dev with CMake and
+# with pkg-config, a C program against libbelvrano1 with pkg-config; python3-belvrano
+# words a number and a pandas Series, and the package installs from the checkout into a
+# virtual environment with nothing fetched.
 set -euo pipefail
 root=$1 debs=$(realpath "${2:-build-deb}")
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,8 +16,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
 mountpoint -q "$root/dev" || { mount --rbind /dev "$root/dev"; mount --make-rslave "$root/dev"; }
 mkdir -p "$root/tmp/belvrano"
-cp "$debs"/belvrano_*.deb "$debs"/belvrano-dev_*.deb "$root/tmp/belvrano/"
+cp "$debs"/belvrano_*.deb "$debs"/belvrano-dev_*.deb "$debs"/libbelvrano1_*.deb "$debs"/python3-belvrano_*.deb \
+  "$root/tmp/belvrano/"
 cp -r "$here/tests/packaging/consumer" "$root/tmp/belvrano/"
+rm -rf "$root/tmp/belvrano/checkout"
+bash "$here/tests/python/copy_python.sh" "$here" "$root/tmp/belvrano/checkout"
 
 chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT'
 export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin
@@ -64,4 +69,16 @@ apt-get install -y -q --reinstall ./belvrano-dev_*.deb g++ cmake ninja-build pkg
 cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consumer-build >/dev/null
 g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano)
 echo "CMake: $(consumer-build/consumer 12 | head -1), pkg-config: $(./consumer-pc 12 | head -1)"
+apt-get install -y -q --reinstall ./libbelvrano1_*.deb >/dev/null
+gcc -std=c99 consumer/words.c -o words-c $(pkg-config --cflags --libs belvrano)
+echo "C gegen libbelvrano1: $(./words-c 12) ($(ldd words-c | grep -o 'libbelvrano.so.1 => [^ ]*'))"
+
+apt-get install -y -q ./python3-belvrano_*.deb python3-pandas >/dev/null
+python3 -c 'import belvrano, pandas; print("python3-belvrano:", belvrano.betrag("1,50"), "|",
+  belvrano.zahlwort(pandas.Series([12, 7], index=["a", "b"])).to_dict())'
+apt-get install -y -q --no-install-recommends python3-venv python3-dev python3-setuptools >/dev/null
+apt-get remove -y -q python3-belvrano >/dev/null
+python3 -m venv --system-site-packages venv
+venv/bin/pip install --no-build-isolation --no-index --quiet ./checkout/python
+echo "venv: $(venv/bin/python -c 'import belvrano; print(belvrano.rechtschreibung(12), belvrano.__file__)')"
 IN_ROOT

@@ -190,48 +190,31 @@ struct IntegerArray {
         is_signed = std::strchr("bhilq", format[0]) != nullptr;
         return true;
     }
-    long long Signed(Py_ssize_t i) const {
-        const char *at = data + i * itemsize;
-        switch (itemsize) {
-        case 1:
-            return *reinterpret_cast<const std::int8_t *>(at);
-        case 2: {
-            std::int16_t v;
-            std::memcpy(&v, at, 2);
-            return v;
-        }
-        case 4: {
-            std::int32_t v;
-            std::memcpy(&v, at, 4);
-            return v;
-        }
-        default: {
-            std::int64_t v;
-            std::memcpy(&v, at, 8);
-            return v;
-        }
-        }
-    }
+    long long Signed(Py_ssize_t i) const { return Item<std::int8_t, std::int16_t, std::int32_t, std::int64_t>(i); }
     unsigned long long Unsigned(Py_ssize_t i) const {
+        return Item<std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t>(i);
+    }
+
+private:
+    template <typename Int>
+    static Int Load(const char *at) {
+        Int value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    // Item i, read as the type of its size.
+    template <typename I8, typename I16, typename I32, typename I64>
+    I64 Item(Py_ssize_t i) const {
         const char *at = data + i * itemsize;
         switch (itemsize) {
         case 1:
-            return *reinterpret_cast<const std::uint8_t *>(at);
-        case 2: {
-            std::uint16_t v;
-            std::memcpy(&v, at, 2);
-            return v;
-        }
-        case 4: {
-            std::uint32_t v;
-            std::memcpy(&v, at, 4);
-            return v;
-        }
-        default: {
-            std::uint64_t v;
-            std::memcpy(&v, at, 8);
-            return v;
-        }
+            return Load<I8>(at);
+        case 2:
+            return Load<I16>(at);
+        case 4:
+            return Load<I32>(at);
+        default:
+            return Load<I64>(at);
         }
     }
 };

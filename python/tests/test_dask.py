@@ -67,3 +67,21 @@ def test_ein_abgestuerzter_worker_wird_ersetzt(client, zahlen):
     client.wait_for_workers(2, timeout=60)
     nachher = client.run(os.getpid)
     assert len(nachher) == 2 and set(nachher.values()) != set(vorher.values())
+
+
+def test_die_fuenf_zeilen_der_readme(client, tmp_path):
+    from test_readme import readme
+
+    block = next(b for b in __import__("re").findall(r"```python\n(.*?)```", readme(), __import__("re").S)
+                 if "map_partitions" in b)
+    assert len(block.strip().split("\n")) == 5
+    zahlen = [[12, 7, 1_000_001], [0, 99, 10**15]]
+    for nummer, teil in enumerate(zahlen):
+        pd.DataFrame({"zahl": teil}).to_csv(tmp_path / f"zahlen-{nummer}.csv", index=False)
+    # The README's lines with this cluster's address, and its files where the test made them.
+    block = block.replace("tcp://scheduler:8786", client.scheduler.address)
+    block = block.replace('"zahlen-*.csv"', repr(str(tmp_path / "zahlen-*.csv")))
+    block = block.replace('"worte-*.csv"', repr(str(tmp_path / "worte-*.csv")))
+    exec(compile(block, "README.md", "exec"), {})
+    worte = pd.concat(pd.read_csv(tmp_path / f"worte-{n}.csv", keep_default_na=False) for n in range(2))
+    assert list(worte["worte"]) == belvrano.zahlwort(sum(zahlen, []))

@@ -77,29 +77,33 @@ TEST(CInterface, OptionsAndFormsNotYetThereAreRefused) {
         EXPECT_EQ(call.status, BELVRANO_UNGUELTIG) << reason;
         EXPECT_EQ(call.text, reason);
     };
+    const struct {
+        Function function;
+        void (*set)(belvrano_optionen &);
+        const char *reason;
+    } cases[] = {
+        {belvrano_zahlwort, [](belvrano_optionen &o) { o.zwo = 1; }, "die Option zwo wird noch nicht unterstützt"},
+        {belvrano_rechtschreibung, [](belvrano_optionen &o) { o.gross = 1; },
+         "die Option gross wird noch nicht unterstützt"},
+        {belvrano_ordnungszahl, [](belvrano_optionen &o) { o.genus = "f"; },
+         "die Option genus wird noch nicht unterstützt"},
+        {belvrano_ordnungszahl, [](belvrano_optionen &o) { o.endung = "en"; },
+         "die Option endung wird noch nicht unterstützt"},
+        {belvrano_betrag, [](belvrano_optionen &o) { o.waehrung = "USD"; },
+         "die Währung USD wird noch nicht unterstützt"},
+        {belvrano_betrag, [](belvrano_optionen &o) { o.waehrung = "\x01\xc3\xa4"; },
+         "die Währung ??? wird noch nicht unterstützt"},
+        {belvrano_betrag, [](belvrano_optionen &o) { o.cent = "bruch"; },
+         "die Option cent=bruch wird noch nicht unterstützt"},
+        {belvrano_jahr, [](belvrano_optionen &) {}, "die Form jahr wird noch nicht unterstützt"},
+        {belvrano_ziffern, [](belvrano_optionen &) {}, "die Form ziffern wird noch nicht unterstützt"},
+    };
+    for (const auto &c : cases) {
+        belvrano_optionen options{};
+        c.set(options);
+        refused(c.function, options, c.reason);
+    }
     belvrano_optionen o{};
-    o.zwo = 1;
-    refused(belvrano_zahlwort, o, "die Option zwo wird noch nicht unterstützt");
-    o = {};
-    o.gross = 1;
-    refused(belvrano_rechtschreibung, o, "die Option gross wird noch nicht unterstützt");
-    o = {};
-    o.genus = "f";
-    refused(belvrano_ordnungszahl, o, "die Option genus wird noch nicht unterstützt");
-    o = {};
-    o.endung = "en";
-    refused(belvrano_ordnungszahl, o, "die Option endung wird noch nicht unterstützt");
-    o = {};
-    o.waehrung = "USD";
-    refused(belvrano_betrag, o, "die Währung USD wird noch nicht unterstützt");
-    o.waehrung = "\x01\xc3\xa4";
-    refused(belvrano_betrag, o, "die Währung ??? wird noch nicht unterstützt");
-    o = {};
-    o.cent = "bruch";
-    refused(belvrano_betrag, o, "die Option cent=bruch wird noch nicht unterstützt");
-    o = {};
-    refused(belvrano_jahr, o, "die Form jahr wird noch nicht unterstützt");
-    refused(belvrano_ziffern, o, "die Form ziffern wird noch nicht unterstützt");
     // The defaults spelt out are the defaults.
     o.waehrung = "EUR";
     o.cent = "worte";

@@ -125,6 +125,12 @@ consumer)
     [ "$got" = $'zwölf\neine Million eins\n!ungültige Zahl' ] || fail "$program schreibt: $got"
   done
   if readelf -d "$work/consumer-pc" | grep -q 'libbelvrano.so'; then fail "das C++-Programm braucht libbelvrano.so.1"; fi
+  # The README shows this very program.
+  /usr/bin/python3 - "$source/README.md" "$source/tests/packaging/consumer/words.c" <<'PY' || fail "README zeigt nicht words.c"
+import sys
+readme, program = (open(name, encoding="utf-8").read() for name in sys.argv[1:])
+sys.exit(0 if "```c\n" + program + "```" in readme else 1)
+PY
   echo "Mit CMake und mit pkg-config gebaut, beide schreiben: zwölf, zwölfte, zwölf Euro, …; das C-Programm: zwölf"
   ;;
 *) fail "Aufruf: $0 files|consumer BUILD SOURCE ..." ;;
