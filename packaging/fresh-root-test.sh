@@ -65,11 +65,10 @@ import -window "$W" /tmp/belvrano-window.png
 identify /tmp/belvrano-window.png
 kill "$BPID" "$OBPID" "$XPID"; wait "$BPID" "$OBPID" "$XPID" 2>/dev/null || true
 
-apt-get install -y -q --reinstall ./belvrano-dev_*.deb g++ cmake ninja-build pkgconf >/dev/null
+apt-get install -y -q --reinstall ./libbelvrano1_*.deb ./belvrano-dev_*.deb g++ cmake ninja-build pkgconf >/dev/null
 cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consumer-build >/dev/null
 g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano)
 echo "CMake: $(consumer-build/consumer 12 | head -1), pkg-config: $(./consumer-pc 12 | head -1)"
-apt-get install -y -q --reinstall ./libbelvrano1_*.deb >/dev/null
 gcc -std=c99 consumer/words.c -o words-c $(pkg-config --cflags --libs belvrano)
 echo "C gegen libbelvrano1: $(./words-c 12) ($(ldd words-c | grep -o 'libbelvrano.so.1 => [^ ]*'))"
 

@@ -32,7 +32,7 @@ ARTEN = [
     ("getrennt und klein ab einer Million", {"ordinal"},
      lambda n: " " in n, lambda n: n.replace(" ", ""),
      "belvrano: eine Ordnungszahl ist ein Wort (Duden, Zusammenschreibung: \"zweimillionste\", "
-     "\"der dreimillionenste\"); getrennt wären \"Million\", \"Billionen\" Substantive und groß"),
+     "\"der hunderttausendste\"); getrennt wären \"Million\", \"Billionen\" Substantive und groß"),
     ("ohne \"ein\" vor hundert, tausend, Million", {"ordinal"},
      lambda n: re.match(r"(hundert|tausend|(m|b|tr|quadr|quint|sext|sept|okt|non)illi)", n), lambda n: "ein" + n,
      "beide: Duden führt \"hundertste\", \"tausendste\", \"millionste\"; \"einhundertste\" ist "
