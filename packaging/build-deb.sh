@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Debian packages belvrano, libbelvrano1 and belvrano-dev in build-deb/ (or the
 # folder given), with Debian's hardening flags, a Release build without tests; and beside them
-# python3-belvrano (dh-python, pybuild) from a copy of python/ and number/.
+# python3-belvrano (dh-python, pybuild) from a copy of python/ and number/. belvrano carries
+# the offline page (web/, built with emscripten) in /usr/share/belvrano/web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-deb}
@@ -13,7 +14,8 @@ command -v rsvg-convert >/dev/null || { echo "rsvg-convert fehlt: apt-get instal
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 rm -rf "$dir"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBELVRANO_WASM=ON >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}"
 (cd "$dir" && cpack -G DEB >/dev/null)
 

@@ -48,7 +48,7 @@ contains() {
 contains "$main" usr/bin/belvrano usr/bin/zahlwort usr/share/man/man1/belvrano.1.gz usr/share/man/man1/zahlwort.1.gz \
   usr/share/applications/org.belvrano.Belvrano.desktop usr/share/metainfo/org.belvrano.Belvrano.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.belvrano.Belvrano.svg usr/share/icons/hicolor/48x48/apps/org.belvrano.Belvrano.png \
-  usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz
+  usr/share/doc/belvrano/copyright usr/share/doc/belvrano/changelog.Debian.gz usr/share/belvrano/web/index.html
 contains "$lib" usr/lib/x86_64-linux-gnu/libbelvrano.so.1 usr/lib/x86_64-linux-gnu/libbelvrano.so.1.0.0 \
   usr/share/doc/libbelvrano1/copyright usr/share/doc/libbelvrano1/changelog.Debian.gz
 [ "$(dpkg-deb -c "$lib" | awk '{print $6}' | grep -vc -e '/$' -e '^\./usr/share/')" = 2 ] ||

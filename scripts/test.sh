@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what the tests need, builds the program and its tests twice and runs
 # every test in both builds:
-#   build-test      warnings as errors
+#   build-test      warnings as errors, with the WebAssembly module, the npm
+#                   package and the offline page (web/) and their tests
 #   build-sanitize  warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +28,7 @@ run_build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-run_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELVRANO_WASM=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

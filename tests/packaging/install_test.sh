@@ -67,6 +67,10 @@ share/man/man1/zahlwort.1.gz
 share/metainfo/org.belvrano.Belvrano.metainfo.xml
 LIST
 )
+  # The offline page, in a build with -DBELVRANO_WASM=ON.
+  if [ -f "$build/web/site/index.html" ]; then
+    expected=$(printf '%s\nshare/belvrano/web/index.html\n' "$expected" | sort)
+  fi
   # The targets file for the build type (BelvranoTargets-relwithdebinfo.cmake and the like) may come
   # on top; nothing listed may be missing, and no header beyond the public ones is installed.
   actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
