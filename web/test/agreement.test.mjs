@@ -3,7 +3,7 @@
 // one text at a time and as one list.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { belvrano, ergebnisOderGrund, fehlt, zahlwort } from "./helfer.mjs";
+import { belvrano, ergebnisOderGrund, zahlwort } from "./helfer.mjs";
 
 const anzahl = 100_000;
 
@@ -48,8 +48,8 @@ const formen = [
     ["betrag", ["--betrag"], belvrano.betrag, betragText, undefined],
     ["betrag in Franken", ["--betrag", "--waehrung=CHF"], belvrano.betrag, betragText, { waehrung: "CHF" }],
     ["ordnungszahl", ["--ordnungszahl"], belvrano.ordnungszahl, ziffernText, undefined],
-    ["jahr", ["--jahr"], belvrano.jahr, (r) => (r() < 0.8 ? String(Math.floor(r() * 1e4)) : ziffernText(r)), undefined, () => belvrano.jahr(1)],
-    ["ziffern", ["--ziffern"], belvrano.ziffern, ziffernText, undefined, () => belvrano.ziffern("1")],
+    ["jahr", ["--jahr"], belvrano.jahr, (r) => (r() < 0.8 ? String(Math.floor(r() * 1e4)) : ziffernText(r)), undefined],
+    ["ziffern", ["--ziffern"], belvrano.ziffern, ziffernText, undefined],
     // Words of every layout, some changed so that they are refused.
     ["zahl", ["--zahl"], belvrano.zahl, (r) => {
         const n = ziffernText(r).replace(/\D/g, "").slice(0, 60) || "0";
@@ -60,8 +60,8 @@ const formen = [
     }, undefined],
 ];
 
-for (const [name, optionen, form, erzeuge, jsOptionen, probe] of formen) {
-    test(`${name}: wie zahlwort ${optionen.join(" ")}`, { skip: probe ? fehlt(probe) : false }, () => {
+for (const [name, optionen, form, erzeuge, jsOptionen] of formen) {
+    test(`${name}: wie zahlwort ${optionen.join(" ")}`, () => {
         const r = zufall(name.length * 7919);
         const texte = Array.from({ length: anzahl }, () => erzeuge(r));
         const ausgabe = zahlwort(optionen, texte);

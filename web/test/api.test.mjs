@@ -3,7 +3,7 @@
 // module's memory grow.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { belvrano, fehlt } from "./helfer.mjs";
+import { belvrano } from "./helfer.mjs";
 
 const { zahlwort, rechtschreibung, betrag, ordnungszahl, jahr, ziffern, zahl, BelvranoFehler } = belvrano;
 
@@ -95,55 +95,53 @@ describe("was die Funktionen nehmen", () => {
     });
 });
 
-// The forms that the engine gets next: the worked cases as zahlwort words them; a
-// test whose form the engine does not have yet is skipped and names it.
-const neueEngine = () => jahr(1);
-const formen21 = [
-    ["Vorzeichen und Komma", neueEngine, [
+// The forms of numbers before a noun, years, digits and currencies: the worked cases as zahlwort words them.
+const formenVorNomen = [
+    ["Vorzeichen und Komma", [
         [rechtschreibung, "-5", undefined, "minus fünf"], [rechtschreibung, "3,5", undefined, "drei Komma fünf"],
         [rechtschreibung, "0,25", undefined, "null Komma zwei fünf"], [rechtschreibung, "-0", undefined, "null"],
         [zahl, "minus drei Komma zwei fünf", undefined, "-3,25"]]],
-    ["Jahr", () => jahr(1980), [
+    ["Jahr", [
         [jahr, 1100, undefined, "elfhundert"], [jahr, 1980, undefined, "neunzehnhundertachtzig"],
         [jahr, 1909, undefined, "neunzehnhundertneun"], [jahr, 812, undefined, "achthundertzwölf"],
         [jahr, 2026, undefined, "zweitausendsechsundzwanzig"], [jahr, 10000, undefined, "zehntausend"],
         [jahr, 0, undefined, "null"]]],
-    ["Ziffern", () => ziffern("1"), [
+    ["Ziffern", [
         [ziffern, "0171 234", undefined, "null eins sieben eins zwei drei vier"]]],
-    ["zwo", () => rechtschreibung(2, { zwo: true }), [
+    ["zwo", [
         [ziffern, "22", { zwo: true }, "zwo zwo"], [rechtschreibung, 22, { zwo: true }, "zwoundzwanzig"],
         [rechtschreibung, 200, { zwo: true }, "zwohundert"], [rechtschreibung, 2000, { zwo: true }, "zwotausend"],
         [rechtschreibung, 2000000, { zwo: true }, "zwo Millionen"]]],
     // Duden, Grammatik der Zahladjektive: "ein" wird wie der unbestimmte Artikel gebeugt.
-    ["Genus und Fall", () => rechtschreibung(1, { genus: "m" }), [
+    ["Genus und Fall", [
         [rechtschreibung, 1, { genus: "m" }, "ein"], [rechtschreibung, 1, { genus: "f" }, "eine"],
         [rechtschreibung, 1, { genus: "n" }, "ein"], [rechtschreibung, 1, { genus: "m", fall: "akk" }, "einen"],
         [rechtschreibung, 1, { genus: "m", fall: "dat" }, "einem"], [rechtschreibung, 1, { genus: "f", fall: "dat" }, "einer"],
         [rechtschreibung, 1, { genus: "m", fall: "gen" }, "eines"], [rechtschreibung, 1, { genus: "f", fall: "gen" }, "einer"],
         [rechtschreibung, 2, { fall: "gen" }, "zweier"], [rechtschreibung, 3, { fall: "gen" }, "dreier"]]],
     // Duden: schwache Beugung nach dem bestimmten Artikel ("am dritten Mai").
-    ["Endung der Ordnungszahl", () => ordnungszahl(3, { endung: "en" }), [
+    ["Endung der Ordnungszahl", [
         [ordnungszahl, 3, { endung: "e" }, "dritte"], [ordnungszahl, 3, { endung: "en" }, "dritten"],
         [ordnungszahl, 3, { endung: "er" }, "dritter"], [ordnungszahl, 3, { endung: "es" }, "drittes"],
         [ordnungszahl, 3, { endung: "em" }, "drittem"], [ordnungszahl, 101, { endung: "e" }, "einhunderterste"],
         [ordnungszahl, 2000000, { endung: "e" }, "zweimillionste"],
         [ordnungszahl, 3, { genus: "m", fall: "dat", artikel: "bestimmt" }, "dritten"]]],
-    ["Cent als Bruch", () => betrag("1", { cent: "bruch" }), [
+    ["Cent als Bruch", [
         [betrag, "1000,56", { cent: "bruch" }, "eintausend Euro 56/100"], [betrag, "1000", { cent: "ohne" }, "eintausend Euro"]]],
-    ["Währungen", neueEngine, [
+    ["Währungen", [
         [betrag, "1", { waehrung: "SEK" }, "eine Krone"], [betrag, "21", { waehrung: "SEK" }, "einundzwanzig Kronen"],
         [betrag, "1", { waehrung: "GBP" }, "ein Pfund"],
         [betrag, "$1,234.56", undefined, "eintausendzweihundertvierunddreißig Dollar und sechsundfünfzig Cent"]]],
-    ["Großer Anfangsbuchstabe", () => rechtschreibung(1, { gross: true }), [
+    ["Großer Anfangsbuchstabe", [
         [rechtschreibung, 1200, { gross: true }, "Eintausendzweihundert"], [betrag, "1200", { gross: true }, "Eintausendzweihundert Euro"]]],
 ];
-describe("die Formen der nächsten Engine", () => {
-    for (const [titel, probe, faelle] of formen21) {
-        test(titel, { skip: fehlt(probe) }, () => {
+describe("die Formen vor einem Nomen, Jahre, Ziffern und Währungen", () => {
+    for (const [titel, faelle] of formenVorNomen) {
+        test(titel, () => {
             for (const [form, eingabe, optionen, erwartet] of faelle) fall(form, eingabe, optionen, erwartet);
         });
     }
-    test("ohne Cent wird ein Betrag mit Cent abgelehnt", { skip: fehlt(() => betrag("1", { cent: "ohne" })) }, () => {
+    test("ohne Cent wird ein Betrag mit Cent abgelehnt", () => {
         abgelehnt(() => betrag("1000,56", { cent: "ohne" }), /./);
     });
 });

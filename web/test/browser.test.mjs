@@ -13,7 +13,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
-import { belvrano, fehlt, web } from "./helfer.mjs";
+import { belvrano, web } from "./helfer.mjs";
 
 const seite = path.join(web, "site", "index.html");
 const bilder = path.join(web, "shots");
@@ -90,17 +90,11 @@ const formen = [
     ["ziffern", "0171 234", "null eins sieben eins zwei drei vier", null, null],
     ["zahl", "zweihundertdreiundvierzig", "243", "zwei Äpfel", "ungültige Zahl in Worten: unbekanntes Wort „Äpfel“"],
 ];
-const engine21 = fehlt(() => belvrano.jahr(1));
 
 async function pruefeFormen(page) {
     for (const [form, eingabe, worte, falsch, grund] of formen) {
         await page.select("#form", form);
         await tippe(page, eingabe);
-        if (engine21 && (form === "jahr" || form === "ziffern")) {
-            // The engine refuses the form yet: the page says so in German.
-            assert.match(await text(page, "fehler"), /nicht unterstützt/, form);
-            continue;
-        }
         assert.equal(await text(page, "ergebnis"), worte, form);
         assert.equal(await text(page, "fehler"), "", form);
         if (falsch === null) continue;
@@ -119,16 +113,14 @@ async function pruefeFormen(page) {
     assert.equal(await text(page, "ergebnis"), "eintausend Franken und fünfzig Rappen");
     await page.click("#schweiz");
     await page.select("#waehrung", "");
-    // Genus, Fall and Artikel choose the ordinal's ending ("am dritten Mai"), once the engine has them.
-    if (!engine21) {
-        await page.select("#form", "ordnungszahl");
-        await tippe(page, "3");
-        await page.select("#genus", "m");
-        await page.select("#fall", "dat");
-        await page.select("#artikel", "bestimmt");
-        assert.equal(await text(page, "ergebnis"), "dritten");
-        for (const id of ["genus", "fall", "artikel"]) await page.select(`#${id}`, "");
-    }
+    // Genus, Fall and Artikel choose the ordinal's ending ("am dritten Mai").
+    await page.select("#form", "ordnungszahl");
+    await tippe(page, "3");
+    await page.select("#genus", "m");
+    await page.select("#fall", "dat");
+    await page.select("#artikel", "bestimmt");
+    assert.equal(await text(page, "ergebnis"), "dritten");
+    for (const id of ["genus", "fall", "artikel"]) await page.select(`#${id}`, "");
     // Options the form does not have are hidden.
     await page.select("#form", "zahl");
     assert.equal(await page.$eval("#optionen", (e) => e.hidden), true);

@@ -1,5 +1,5 @@
 // What the tests of web/ share: the built package (BELVRANO_WEB, set by CTest),
-// zahlwort of the same build, and which forms the engine has yet.
+// and zahlwort of the same build.
 import { spawnSync } from "node:child_process";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -7,17 +7,6 @@ import { pathToFileURL } from "node:url";
 export const web = process.env.BELVRANO_WEB ?? path.resolve("build-test/web");
 export const zahlwortProgramm = process.env.BELVRANO_ZAHLWORT ?? path.resolve("build-test/cli/zahlwort");
 export const belvrano = await import(pathToFileURL(path.join(web, "npm", "node.js")).href);
-
-// A form or option that the engine does not have yet is refused with "… wird noch
-// nicht unterstützt"; a test of it is skipped with that reason, and runs once the engine has it.
-export function fehlt(aufruf) {
-    try {
-        aufruf();
-        return false;
-    } catch (fehler) {
-        return /nicht unterstützt/.test(fehler.message) ? `der Engine fehlt noch: ${fehler.message}` : false;
-    }
-}
 
 // zahlwort with options on the given texts, one per line of standard input: its lines of output.
 export function zahlwort(optionen, texte) {
