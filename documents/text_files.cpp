@@ -32,7 +32,7 @@ namespace documents {
 namespace {
 
 // The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
-// one without a dot, as it always did; on Linux that takes the pattern "*".
+// one without a dot, as users of the filter expect; on Linux that takes the pattern "*".
 const QString AllFilesText = QStringLiteral("Alle Dateien (*.*)");
 
 void setFilters(QFileDialog *dialog, const QString &textFilter)
