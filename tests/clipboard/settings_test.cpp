@@ -466,6 +466,16 @@ TEST_F(SettingsPlaces, UnreadableFileStopsTheSearch) {
     EXPECT_EQ(clipboard::FindSettingsFile(places()), QDir(place(1)).filePath(QStringLiteral("ABLAGE.INI")));
 }
 
+// The program's own search on a new window finds a file of "AUTOLOAD=1" and "AUTOSAVE=0": one click of AutoSave.
+void ExpectProgramSetsAutoLoadOnAutoSaveOff() {
+    TestWindow w;
+    clipboard::UpdateToClipboardButton(w.parts);
+    EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
+    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.AutoSave->isChecked());
+    EXPECT_EQ(w.autoSaveClicks, 1);
+}
+
 // The program's own search: nothing beside the test executable, so the user's configuration folder decides;
 // the system folders are not reached once that has the file.
 TEST_F(SettingsPlaces, ProgramReadsFileFromConfigHome) {
@@ -478,24 +488,14 @@ TEST_F(SettingsPlaces, ProgramReadsFileFromConfigHome) {
     ASSERT_TRUE(QDir(place(1)).mkpath(QStringLiteral("belvrano/ABLAGE.INI")));  // unreadable, never reached
     const EnvironmentVariable home("XDG_CONFIG_HOME", place(0));
     const EnvironmentVariable dirs("XDG_CONFIG_DIRS", place(1));
-    TestWindow w;
-    clipboard::UpdateToClipboardButton(w.parts);
-    EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
-    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
-    EXPECT_FALSE(w.parts.AutoSave->isChecked());
-    EXPECT_EQ(w.autoSaveClicks, 1);
+    ExpectProgramSetsAutoLoadOnAutoSaveOff();
 }
 
 // The folder that holds the program comes first: a copy of this test executable beside a settings file reads that
 // file, not the one in the user's configuration folder. The copy runs this test alone and takes the first branch.
 TEST(ReadClipboardSettings, FileBesideTheProgramComesFirst) {
     if (qEnvironmentVariableIsSet("SETTINGS_TEST_COPY")) {
-        TestWindow w;
-        clipboard::UpdateToClipboardButton(w.parts);
-        EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
-        EXPECT_TRUE(w.parts.AutoLoad->isChecked());
-        EXPECT_FALSE(w.parts.AutoSave->isChecked());
-        EXPECT_EQ(w.autoSaveClicks, 1);
+        ExpectProgramSetsAutoLoadOnAutoSaveOff();
         return;
     }
     QTemporaryDir program, home, system;
