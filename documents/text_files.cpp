@@ -31,8 +31,9 @@ namespace documents {
 
 namespace {
 
-// The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
-// one without a dot, as users of the filter expect; on Linux that takes the pattern "*".
+// The two filters of both dialogs. "Alle Dateien (*.*)" is the caption users know
+// for every file, so it lists every name, also one without a dot; on Linux that
+// takes the pattern "*".
 const QString AllFilesText = QStringLiteral("Alle Dateien (*.*)");
 
 void setFilters(QFileDialog *dialog, const QString &textFilter)
