@@ -19,8 +19,10 @@ undo_mounts() {
         umount -R -l "${mounted[i]}" || echo "fresh-root-test: ${mounted[i]} bleibt eingehängt" >&2
     done
 }
+inside=""
 trap undo_mounts EXIT
-trap 'exit 130' INT TERM
+# Killed, it ends every process of the root first (the session of its own they run in), then undoes the mounts.
+trap '[ -z "$inside" ] || kill -- -"$inside" 2>/dev/null; wait; exit 130' INT TERM
 if ! mountpoint -q "$root/proc"; then
     mount -t proc proc "$root/proc"
     mounted+=("$root/proc")
@@ -34,7 +36,8 @@ mkdir -p "$root/tmp/belvrano"
 cp "$debs"/belvrano_*.deb "$debs"/belvrano-dev_*.deb "$root/tmp/belvrano/"
 cp -r "$here/tests/packaging/consumer" "$root/tmp/belvrano/"
 
-chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT'
+# In a session of its own and in the background, so that a signal to this script is handled at once.
+setsid chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT' &
 export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin
 cd /tmp/belvrano
 apt-get update -q >/dev/null
@@ -100,3 +103,5 @@ cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consume
 g++ -std=c++20 consumer/main.cpp -o consumer-pc $(pkg-config --cflags --libs belvrano)
 echo "CMake: $(consumer-build/consumer 12 | head -1), pkg-config: $(./consumer-pc 12 | head -1)"
 IN_ROOT
+inside=$!
+wait "$inside"
