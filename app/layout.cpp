@@ -8,8 +8,9 @@ namespace app {
 
 QFont makeFont(FontName name)
 {
-    // "System" and "MS Sans Serif" are bold sans-serif faces of the old desktop;
-    // Liberation Sans keeps the widths of the Arial family they resemble.
+    // The "System" and "MS Sans Serif" faces of the table are one bold
+    // sans-serif face in three sizes: Liberation Sans, whose letters are as
+    // wide as Arial's, so the captions fit the controls laid out for them.
     QFont font;
     switch (name) {
     case FontName::System13:

@@ -46,7 +46,7 @@ void FormKeyDown(toolkit::WindowParts &parts, int key, Qt::KeyboardModifiers mod
 
 // Turns the desktop's events for the main window into FormPaint and FormKeyDown calls, each run inside the guard.
 //
-// Its own state, apart from the exchange's flags in WindowParts, is four small
+// Its own state, apart from the exchange's flags in WindowParts, is six small
 // state machines; every change of them happens in the transition functions:
 //   Phase    Starting -> Running            at the window's first activation
 //   Keys     Other -> AltAlone              Alt alone pressed in the main window

@@ -1,7 +1,6 @@
 #include "clipboard/edit_menu.h"
 
 #include "clipboard/clipboard_transfer.h"
-#include "toolkit/error.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
 
@@ -17,6 +16,17 @@ namespace {
 
 constexpr Qt::KeyboardModifiers kShiftAltCtrlMeta =
     Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+
+// The keys and the Edit items they trigger.
+struct EditKey {
+    Qt::Key key;
+    QAction *toolkit::WindowParts::*item;
+};
+constexpr EditKey kEditKeys[] = {
+    {Qt::Key_X, &toolkit::WindowParts::BearbeitenAusschneiden},
+    {Qt::Key_C, &toolkit::WindowParts::BearbeitenKopieren},
+    {Qt::Key_V, &toolkit::WindowParts::BearbeitenEinfuegen},
+};
 
 void NoteClipboardChange(toolkit::WindowParts &parts) {
     toolkit::SetStatusText(parts, kClipboardChanged);
@@ -79,33 +89,26 @@ bool EditShortcuts::eventFilter(QObject *watched, QEvent *event) {
     }
 
     usedKey_ = 0;
-    const bool shortcut = (key->modifiers() & kShiftAltCtrlMeta) == Qt::ControlModifier &&
-                          (key->key() == Qt::Key_X || key->key() == Qt::Key_C || key->key() == Qt::Key_V);
-    if (!shortcut || !dispatch(key->key()))
+    if ((key->modifiers() & kShiftAltCtrlMeta) != Qt::ControlModifier)
         return false;
-    usedKey_ = key->key();
-    key->accept();
-    return true;
+    for (const EditKey &edit : kEditKeys) {
+        if (key->key() == edit.key && dispatch(parts_.*edit.item)) {
+            usedKey_ = edit.key;
+            key->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
-bool EditShortcuts::dispatch(int key) {
-    QAction *item = key == Qt::Key_X   ? parts_.BearbeitenAusschneiden
-                    : key == Qt::Key_C ? parts_.BearbeitenKopieren
-                                       : parts_.BearbeitenEinfuegen;
+bool EditShortcuts::dispatch(QAction *item) {
     if (!item->isEnabled())
         return false;
     // As if the menu were opened, then the item chosen, if it is still enabled.
-    toolkit::guarded(parts_.Window, [this] { BearbeitenClick(parts_); });
+    BearbeitenClick(parts_);
     if (!item->isEnabled() || !parts_.Bearbeiten->isEnabled())
         return false;
-    toolkit::guarded(parts_.Window, [&] {
-        if (key == Qt::Key_X)
-            BearbeitenAusschneidenClick(parts_);
-        else if (key == Qt::Key_C)
-            BearbeitenKopierenClick(parts_);
-        else
-            BearbeitenEinfuegenClick(parts_);
-    });
+    item->trigger();
     return true;
 }
 

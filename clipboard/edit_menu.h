@@ -27,8 +27,10 @@ void BearbeitenKopierenClick(toolkit::WindowParts &parts);
 // Edit > Paste: inserts the clipboard text into the text area at the caret, replacing its selection.
 void BearbeitenEinfuegenClick(toolkit::WindowParts &parts);
 
-// Dispatches Ctrl+X, Ctrl+C and Ctrl+V pressed anywhere in the main window to the Edit menu before the
-// focused control sees them; a disabled item leaves the key to the control.
+// Ctrl+X, Ctrl+C and Ctrl+V pressed anywhere in the main window trigger the Edit menu's own items, refreshed
+// as when the menu opens; a disabled item leaves the key to the focused control. A filter, not a shortcut of the
+// items: the number field and the text area claim these keys for their own Cut, Copy and Paste before any
+// shortcut of the window is looked at.
 class EditShortcuts : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool dispatch(int key);
+    bool dispatch(QAction *item);
 
     toolkit::WindowParts &parts_;
     int usedKey_ = 0;  // the key press that follows a dispatched shortcut is used up

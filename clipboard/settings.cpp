@@ -170,16 +170,6 @@ bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &
     return true;
 }
 
-QStringList LoadTextLines(const QString &fileName) {
-    QFile file(fileName);
-    QStringList lines;
-    qint64 size = 0;
-    if (!OpenRegularFile(file, size) || !ForEachTextLine(
-                                            file, [&](const QString &line) { lines.append(line); }, size))
-        throw toolkit::Error(toolkit::messages::cannotOpenFile(fileName));
-    return lines;
-}
-
 std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device, qint64 limit) {
     SettingsFlags flags;
     const bool read = ForEachTextLine(
@@ -222,10 +212,6 @@ void ApplySettingsFile(toolkit::WindowParts &parts, const QString &fileName) {
 void ReadClipboardSettings(toolkit::WindowParts &parts) {
     ApplySettingsFile(parts, FindSettingsFile(SettingsDirectories(QCoreApplication::applicationDirPath(),
                                                                   QProcessEnvironment::systemEnvironment())));
-}
-
-void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory) {
-    ApplySettingsFile(parts, SettingsFilePath(directory));
 }
 
 }  // namespace clipboard

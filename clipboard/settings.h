@@ -29,9 +29,6 @@ struct SettingsFlags {
 // be read or is no regular file (links followed): a named pipe, a device, a socket, a directory.
 void ReadClipboardSettings(toolkit::WindowParts &parts);
 
-// Applies the settings file found in the given directory to AutoLoad and AutoSave.
-void ReadClipboardSettings(toolkit::WindowParts &parts, const QString &directory);
-
 // The options that the lines of an open settings file set, worked out line by line as they are read, from at most
 // limit bytes (all when negative); empty on a read error.
 std::optional<SettingsFlags> ReadSettingsFlags(QIODevice &device, qint64 limit = -1);
@@ -53,9 +50,5 @@ QString FindSettingsFile(const QStringList &directories);
 // limit bytes (all when negative): CR LF, CR or LF end a line, Ctrl+Z ends the text, a line keeps its first 255
 // characters; false on a read error.
 bool ForEachTextLine(QIODevice &device, const std::function<void(const QString &line)> &lineRead, qint64 limit = -1);
-
-// The lines of a text file as ForEachTextLine reads them; raises toolkit::Error when the file cannot be read or is
-// not a regular file (links followed).
-QStringList LoadTextLines(const QString &fileName);
 
 }  // namespace clipboard

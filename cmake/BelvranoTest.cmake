@@ -4,7 +4,7 @@
 function(belvrano_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} belvrano_test_common GTest::gtest)
   if(T_QT)
     target_link_libraries(${name} PRIVATE Qt6::Test belvrano_qtest_main)
   else()

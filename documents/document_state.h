@@ -6,7 +6,6 @@
 // to the commands of this room; no other room uses it.
 
 #include "documents/text_files.h"
-#include "toolkit/print_client.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -15,6 +14,10 @@
 #include <memory>
 
 class QFileDialog;
+
+namespace printing {
+class PrintClient;
+}
 
 namespace documents {
 
@@ -26,6 +29,10 @@ struct PrinterChoice {
 };
 
 struct DocumentState {
+    // Out of line: only this room knows the client of the print server.
+    DocumentState();
+    ~DocumentState();
+
     // Dialogs of the window, made at their first use (not to slow the start)
     // and then living as long as the window does.
     QFileDialog *OpenDialog1 = nullptr;  // keeps the file last chosen in it, for the run
@@ -37,7 +44,7 @@ struct DocumentState {
     // printing ends with "Drucker antwortet nicht".
     std::chrono::milliseconds PrintServerLimit{30000};
     // The client of the print server, made at the first print or printer setup with that limit.
-    std::unique_ptr<toolkit::PrintClient> PrintServer;
+    std::unique_ptr<printing::PrintClient> PrintServer;
 
     bool PrintInProgress = false;  // a print job is being laid out or handed to the print server
     bool SetupInProgress = false;  // printer setup asks the print server for its printers

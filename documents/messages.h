@@ -3,7 +3,7 @@
 // Texts as the user reads them, without the period that the error box adds.
 // "Kann Datei %1 nicht öffnen" is shared with the settings file: toolkit/messages.h.
 
-#include "toolkit/print_client.h"
+#include "printing/print_client.h"
 
 #include <QString>
 
@@ -13,6 +13,12 @@ namespace documents::messages {
 inline QString PrintingRuns()
 {
     return QStringLiteral("Das Drucken ist im Gang");
+}
+
+// The print server gave no sign of progress for as long as the window waits for it.
+inline QString NoAnswer()
+{
+    return QStringLiteral("Drucker antwortet nicht");
 }
 
 // A file to open holds more than MaxFileBytes, or its text would.
@@ -29,18 +35,18 @@ inline QString CannotCreateFile(const QString &fileName)
 
 // The print server's own reason for refusing a job or a question, as the user
 // reads it; empty where the server gave none (the printer counts as invalid then).
-inline QString PrinterReports(toolkit::Refusal refusal)
+inline QString PrinterReports(printing::Refusal refusal)
 {
     switch (refusal) {
-    case toolkit::Refusal::NoRoom:
+    case printing::Refusal::NoRoom:
         return QStringLiteral("Drucker meldet: kein Platz mehr auf dem Datenträger");
-    case toolkit::Refusal::NotAccepting:
+    case printing::Refusal::NotAccepting:
         return QStringLiteral("Drucker meldet: nimmt keine Aufträge an");
-    case toolkit::Refusal::NotAllowed:
+    case printing::Refusal::NotAllowed:
         return QStringLiteral("Drucker meldet: keine Berechtigung");
-    case toolkit::Refusal::TooManyJobs:
+    case printing::Refusal::TooManyJobs:
         return QStringLiteral("Drucker meldet: zu viele Aufträge");
-    case toolkit::Refusal::None:
+    case printing::Refusal::None:
         break;
     }
     return {};

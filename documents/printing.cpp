@@ -3,10 +3,10 @@
 #include "documents/document_state.h"
 #include "documents/messages.h"
 
+#include "printing/print_client.h"
 #include "toolkit/error.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/messages.h"
-#include "toolkit/print_client.h"
 #include "toolkit/printer_text_device.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -78,7 +78,7 @@ private:
 // no such answer (while a job runs) it offers the current choice only.
 class PrinterSetupDialog : public QDialog {
 public:
-    PrinterSetupDialog(const toolkit::PrinterList &list, const PrinterChoice &choice, QWidget *parent)
+    PrinterSetupDialog(const printing::PrinterList &list, const PrinterChoice &choice, QWidget *parent)
         : QDialog(parent),
           list_(list),
           printers_(new QComboBox(this)),
@@ -95,15 +95,15 @@ public:
 
         if (list_.printers.empty()) {
             // Offline: the current choice, as far as it is known.
-            toolkit::PrinterDescription current;
+            printing::PrinterDescription current;
             current.name = choice.printer;
             if (!choice.paper.isEmpty())
-                current.papers.push_back({choice.paper, toolkit::PaperSize(choice.paper), {}});
+                current.papers.push_back({choice.paper, printing::PaperSize(choice.paper), {}});
             list_.printers.push_back(current);
         }
         const QString wanted = choice.printer.isEmpty() ? list_.defaultPrinter : choice.printer;
         int current = 0;
-        for (const toolkit::PrinterDescription &printer : list_.printers) {
+        for (const printing::PrinterDescription &printer : list_.printers) {
             if (printer.name == wanted)
                 current = printers_->count();
             printers_->addItem(printer.name);
@@ -143,15 +143,15 @@ private:
     void fillPaper(const QString &wanted)
     {
         paper_->clear();
-        const toolkit::PrinterDescription &printer =
+        const printing::PrinterDescription &printer =
             list_.printers[std::size_t(std::max(0, printers_->currentIndex()))];
-        std::vector<toolkit::Paper> papers = printer.papers;
+        std::vector<printing::Paper> papers = printer.papers;
         if (papers.empty())
             papers = {{QStringLiteral("iso_a4_210x297mm"), QPageSize(QPageSize::A4), {}},
                       {QStringLiteral("na_letter_8.5x11in"), QPageSize(QPageSize::Letter), {}}};
         int current = -1;
         int standard = -1;
-        for (const toolkit::Paper &paper : papers) {
+        for (const printing::Paper &paper : papers) {
             if (paper.keyword == wanted)
                 current = paper_->count();
             if (paper.keyword == printer.defaultPaper)
@@ -161,7 +161,7 @@ private:
         paper_->setCurrentIndex(std::max(0, current >= 0 ? current : standard));
     }
 
-    toolkit::PrinterList list_;
+    printing::PrinterList list_;
     QComboBox *printers_;
     QComboBox *paper_;
     QRadioButton *portrait_;
@@ -180,16 +180,16 @@ QFont fontInPoints(const QWidget &widget)
 
 // The page of a job: the chosen paper (else the printer's own, else A4) in the
 // chosen orientation, keeping at least 10 points from each edge and off what the printer cannot print on.
-QPageLayout pageLayout(const toolkit::PrinterDescription &printer, const PrinterChoice &choice, QString &keyword)
+QPageLayout pageLayout(const printing::PrinterDescription &printer, const PrinterChoice &choice, QString &keyword)
 {
-    const toolkit::Paper *paper = nullptr;
+    const printing::Paper *paper = nullptr;
     for (const QString &wanted : {choice.paper, printer.defaultPaper}) {
-        for (const toolkit::Paper &offered : printer.papers) {
+        for (const printing::Paper &offered : printer.papers) {
             if (paper == nullptr && !wanted.isEmpty() && offered.keyword == wanted)
                 paper = &offered;
         }
     }
-    const toolkit::Paper a4{QString(), QPageSize(QPageSize::A4), {}};
+    const printing::Paper a4{QString(), QPageSize(QPageSize::A4), {}};
     if (paper == nullptr)
         paper = printer.papers.empty() ? &a4 : &printer.papers.front();
     keyword = paper->keyword;
@@ -207,24 +207,24 @@ QPageLayout pageLayout(const toolkit::PrinterDescription &printer, const Printer
 // advance rounds to its true width, whatever the printer makes of the PDF.
 constexpr int Resolution = 1200;
 
-toolkit::PrintClient &printServer(DocumentState &state)
+printing::PrintClient &printServer(DocumentState &state)
 {
     if (!state.PrintServer)
-        state.PrintServer = std::make_unique<toolkit::PrintClient>(state.PrintServerLimit);
+        state.PrintServer = std::make_unique<printing::PrintClient>(state.PrintServerLimit);
     return *state.PrintServer;
 }
 
 // Raises the error of a request that did not get through; false when the application quit while it waited.
-bool answered(const toolkit::ServerAnswer &answer)
+bool answered(const printing::ServerAnswer &answer)
 {
     switch (answer.outcome) {
-    case toolkit::ServerOutcome::Done:
+    case printing::ServerOutcome::Done:
         return true;
-    case toolkit::ServerOutcome::Abandoned:
+    case printing::ServerOutcome::Abandoned:
         return false;
-    case toolkit::ServerOutcome::NoAnswer:
-        throw toolkit::Error(toolkit::messages::noAnswer());
-    case toolkit::ServerOutcome::Refused:
+    case printing::ServerOutcome::NoAnswer:
+        throw toolkit::Error(messages::NoAnswer());
+    case printing::ServerOutcome::Refused:
         break;
     }
     const QString reason = messages::PrinterReports(answer.refusal);
@@ -233,13 +233,16 @@ bool answered(const toolkit::ServerAnswer &answer)
 
 }  // namespace
 
+DocumentState::DocumentState() = default;
+DocumentState::~DocumentState() = default;
+
 void DruckDialogButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 {
     if (state.SetupInProgress)
         throw toolkit::Error(messages::PrintingRuns());
     // While a job runs the print server may hang: the dialog then asks it nothing
     // (a choice confirmed then fails anyway).
-    toolkit::PrinterList list;
+    printing::PrinterList list;
     if (!state.PrintInProgress) {
         const BusyCursor busy(parts.Window);
         const Flag asking(state.SetupInProgress);
@@ -279,11 +282,11 @@ void DruckButtonClick(toolkit::WindowParts &parts, DocumentState &state)
         throw toolkit::Error(messages::PrintingRuns());
 
     const Flag running(state.PrintInProgress);
-    toolkit::PrintClient &server = printServer(state);
-    toolkit::PrinterDescription printer;
+    printing::PrintClient &server = printServer(state);
+    printing::PrinterDescription printer;
     if (!answered(server.Describe(state.Printer.printer, printer)))
         return;
-    toolkit::PrintJob job{printer.name, QString(), state.Printer.orientation == QPageLayout::Landscape, {}};
+    printing::PrintJob job{printer.name, QString(), state.Printer.orientation == QPageLayout::Landscape, {}};
     const QPageLayout layout = pageLayout(printer, state.Printer, job.paper);
     QBuffer document(&job.document);
     document.open(QIODevice::WriteOnly);

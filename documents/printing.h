@@ -1,7 +1,7 @@
 #pragma once
 // Printing the text area, whole or its selection, and choosing the printer.
 // Every question to the print server runs off the window's thread
-// (toolkit/print_client.h): meanwhile the window repaints and takes commands,
+// (printing/print_client.h): meanwhile the window repaints and takes commands,
 // and both print commands answer "Das Drucken ist im Gang".
 
 namespace toolkit {

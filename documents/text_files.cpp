@@ -31,8 +31,9 @@ namespace documents {
 
 namespace {
 
-// The two filters of both dialogs. "Alle Dateien (*.*)" matches every name, also
-// one without a dot, as it always did; on Linux that takes the pattern "*".
+// The two filters of both dialogs. "Alle Dateien (*.*)" is the caption users know
+// for every file, so it lists every name, also one without a dot; on Linux that
+// takes the pattern "*".
 const QString AllFilesText = QStringLiteral("Alle Dateien (*.*)");
 
 void setFilters(QFileDialog *dialog, const QString &textFilter)
@@ -83,24 +84,6 @@ QString withOpenSuffix(const QString &fileName)
     return fileName + QLatin1Char('.') + DefaultSuffix;
 }
 
-}  // namespace
-
-void CreateFileDialogs(DocumentState &state, QWidget *window)
-{
-    state.OpenDialog1 = new QFileDialog(window);
-    configure(state.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
-    state.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    setFilters(state.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
-
-    state.SaveDialog1 = new QFileDialog(window);
-    configure(state.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
-    state.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    state.SaveDialog1->setDefaultSuffix(DefaultSuffix);
-    setFilters(state.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
-}
-
-namespace {
-
 toolkit::TextArea::CharacterSet characterSetOf(const TextFormat &format)
 {
     return format.Utf8 ? toolkit::TextArea::CharacterSet::Unicode : toolkit::TextArea::CharacterSet::Windows1252;
@@ -132,11 +115,22 @@ void LoeschenButtonClick(toolkit::WindowParts &parts, DocumentState &state)
 
 namespace {
 
-// The file dialogs of the window, made at the first command that shows one.
+// The file dialogs of the window, made at the first command that shows one: OpenDialog1 and SaveDialog1 as children
+// of the window, with their titles, filters and default suffix.
 void needFileDialogs(const toolkit::WindowParts &parts, DocumentState &state)
 {
-    if (state.OpenDialog1 == nullptr)
-        CreateFileDialogs(state, parts.Window);
+    if (state.OpenDialog1 != nullptr)
+        return;
+    state.OpenDialog1 = new QFileDialog(parts.Window);
+    configure(state.OpenDialog1, "OpenDialog1", QStringLiteral("Öffnen"));
+    state.OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    setFilters(state.OpenDialog1, QStringLiteral("Textdatei  (*.txt)"));
+
+    state.SaveDialog1 = new QFileDialog(parts.Window);
+    configure(state.SaveDialog1, "SaveDialog1", QStringLiteral("Datei speichern"));
+    state.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    state.SaveDialog1->setDefaultSuffix(DefaultSuffix);
+    setFilters(state.SaveDialog1, QStringLiteral("Textdatei (*.txt)"));
 }
 
 }  // namespace

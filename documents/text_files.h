@@ -13,8 +13,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QWidget;
-
 namespace toolkit {
 struct WindowParts;
 }
@@ -46,9 +44,6 @@ struct TextFile {
     QString Text;
     TextFormat Format;
 };
-
-// Creates OpenDialog1 and SaveDialog1 as children of the window, with their titles, filters and default suffix.
-void CreateFileDialogs(DocumentState &state, QWidget *window);
 
 // New: empties the text area without asking, starts a document in the program's own format and forgets the
 // current file name.

@@ -8,13 +8,32 @@
 # after a conversion), a small program builds against belvrano-dev with CMake and
 # with pkg-config, a C program against libbelvrano1 with pkg-config; python3-belvrano
 # words a number and a pandas Series, and the package installs from the checkout into a
-# virtual environment with nothing fetched.
+# virtual environment with nothing fetched. The mounts it makes in ROOT are undone however it ends.
 set -euo pipefail
-root=$1 debs=$(realpath "${2:-build-deb}")
+root=$(realpath "$1") debs=$(realpath "${2:-build-deb}")
 here=$(cd "$(dirname "$0")/.." && pwd)
 [ -f "$root/etc/debian_version" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
-mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
-mountpoint -q "$root/dev" || { mount --rbind /dev "$root/dev"; mount --make-rslave "$root/dev"; }
+mounted=()
+undo_mounts() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        # Lazily: a process of the root still running as the script is killed keeps none of them.
+        umount -R -l "${mounted[i]}" || echo "fresh-root-test: ${mounted[i]} bleibt eingehängt" >&2
+    done
+}
+inside=""
+trap undo_mounts EXIT
+# Killed, it ends every process of the root first (the session of its own they run in), then undoes the mounts.
+trap '[ -z "$inside" ] || kill -- -"$inside" 2>/dev/null; wait; exit 130' INT TERM
+if ! mountpoint -q "$root/proc"; then
+    mount -t proc proc "$root/proc"
+    mounted+=("$root/proc")
+fi
+if ! mountpoint -q "$root/dev"; then
+    mount --rbind /dev "$root/dev"
+    mounted+=("$root/dev")
+    mount --make-rslave "$root/dev"
+fi
 mkdir -p "$root/tmp/belvrano"
 cp "$debs"/belvrano_*.deb "$debs"/belvrano-dev_*.deb "$debs"/libbelvrano1_*.deb "$debs"/python3-belvrano_*.deb \
   "$root/tmp/belvrano/"
@@ -22,7 +41,8 @@ cp -r "$here/tests/packaging/consumer" "$root/tmp/belvrano/"
 rm -rf "$root/tmp/belvrano/checkout"
 bash "$here/tests/python/copy_python.sh" "$here" "$root/tmp/belvrano/checkout"
 
-chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT'
+# In a session of its own and in the background, so that a signal to this script is handled at once.
+setsid chroot "$root" /bin/bash -euo pipefail <<'IN_ROOT' &
 export LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin
 cd /tmp/belvrano
 apt-get update -q >/dev/null
@@ -39,10 +59,15 @@ echo "man zahlwort, man belvrano: ohne Warnung"
 # Test tools only, not needed by the package.
 apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool imagemagick dex openbox >/dev/null
 export XDG_RUNTIME_DIR=$(mktemp -d)
-Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 & XPID=$!
-for i in $(seq 50); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=:77
-openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 & OBPID=$!
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
+# Xvfb takes the first free display and names it on the descriptor given.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 & started+=($!)
+for i in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$displayfile")
+xdpyinfo >/dev/null
+openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 & started+=($!)
 for i in $(seq 100); do
   xdotool set_num_desktops 2 2>/dev/null || true
   xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= 2' && break; sleep 0.1
@@ -51,6 +76,7 @@ xdotool set_num_desktops 1
 dex /usr/share/applications/org.belvrano.Belvrano.desktop >/dev/null 2>&1 &
 W=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zahlen in Wortschreibweise$' | head -1)
 BPID=$(xdotool getwindowpid "$W")
+started+=("$BPID")
 echo "Fenster $W von $(ps -o args= -p "$BPID") (aus dem Desktop-Eintrag gestartet)"
 # The About window opens at the first activation; Return on its OK button closes it.
 A=$(timeout 20 xdotool search --sync --onlyvisible --name '^Info zu Belvrano$' | head -1)
@@ -59,11 +85,23 @@ for i in $(seq 50); do [ "$(xdotool getactivewindow)" = "$A" ] && break; sleep 0
 xdotool key Return
 for i in $(seq 50); do xdotool search --onlyvisible --name '^Info zu Belvrano$' >/dev/null || break; sleep 0.1; done
 # "Umwandeln" converts the number in the field; the pointer then leaves, so no hint covers the window.
+# The screenshot is taken once the window has changed and then holds still (two equal shots in a row).
+import -window "$W" /tmp/before.png
 xdotool mousemove --window "$W" 512 396 click 1 mousemove 1270 1010
-sleep 1.5
-import -window "$W" /tmp/belvrano-window.png
+changed() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]; }
+import -window "$W" /tmp/shot.png
+for i in $(seq 100); do
+  sleep 0.1
+  import -window "$W" /tmp/belvrano-window.png
+  if changed /tmp/before.png /tmp/belvrano-window.png && ! changed /tmp/shot.png /tmp/belvrano-window.png; then
+    break
+  fi
+  cp /tmp/belvrano-window.png /tmp/shot.png
+done
+changed /tmp/before.png /tmp/belvrano-window.png || { echo "Umwandeln hat das Fenster nicht verändert" >&2; exit 1; }
 identify /tmp/belvrano-window.png
-kill "$BPID" "$OBPID" "$XPID"; wait "$BPID" "$OBPID" "$XPID" 2>/dev/null || true
+kill "${started[@]}"; wait "${started[@]}" 2>/dev/null || true
+started=()
 
 apt-get install -y -q --reinstall ./libbelvrano1_*.deb ./belvrano-dev_*.deb g++ cmake ninja-build pkgconf >/dev/null
 cmake -S consumer -B consumer-build -G Ninja >/dev/null && cmake --build consumer-build >/dev/null
@@ -81,3 +119,5 @@ python3 -m venv --system-site-packages venv
 venv/bin/pip install --no-build-isolation --no-index --quiet ./checkout/python
 echo "venv: $(venv/bin/python -c 'import belvrano; print(belvrano.rechtschreibung(12), belvrano.__file__)')"
 IN_ROOT
+inside=$!
+wait "$inside"

@@ -41,7 +41,8 @@ QString fromCp1252(const QByteArray &bytes)
 QByteArray toCp1252(const QString &text)
 {
     // Qt's encoder writes 0x1A (Ctrl+Z, the end of a settings file) for a
-    // character it cannot hold; the program writes "?", as it always did.
+    // character it cannot hold; the program writes "?", which a reader of the
+    // file sees as a stand-in and which ends nothing.
     return QStringEncoder(Codec)(cp1252Representable(text));
 }
 

@@ -15,6 +15,18 @@ void prepare(QMessageBox &box, const QString &caption, const QString &text)
     box.setWindowModality(Qt::ApplicationModal);
 }
 
+// A box with the program's OK button, the default button, before any other the caller adds.
+QPushButton *prepareWithOk(QMessageBox &box, const QString &name, const QString &caption, const QString &text,
+                           QMessageBox::Icon icon)
+{
+    box.setObjectName(name);
+    prepare(box, caption, text);
+    box.setIcon(icon);
+    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    return ok;
+}
+
 }  // namespace
 
 bool messageBox(QWidget *parent, const QString &caption, const QString &text, Buttons buttons)
@@ -38,13 +50,9 @@ bool messageBox(QWidget *parent, const QString &caption, const QString &text, Bu
 bool confirmDialog(QWidget *parent, const QString &text)
 {
     QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("ConfirmDialog"));
-    prepare(box, QStringLiteral("Bestätigen"), text);
-    box.setIcon(QMessageBox::Question);
-    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("&Abbruch"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
+    QPushButton *ok =
+        prepareWithOk(box, QStringLiteral("ConfirmDialog"), QStringLiteral("Bestätigen"), text, QMessageBox::Question);
+    box.setEscapeButton(box.addButton(QStringLiteral("&Abbruch"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == ok;
 }
@@ -52,12 +60,8 @@ bool confirmDialog(QWidget *parent, const QString &text)
 void warningDialog(QWidget *parent, const QString &text)
 {
     QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("WarningDialog"));
-    prepare(box, QStringLiteral("Warnung"), text);
-    box.setIcon(QMessageBox::Warning);
-    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box.setEscapeButton(
+        prepareWithOk(box, QStringLiteral("WarningDialog"), QStringLiteral("Warnung"), text, QMessageBox::Warning));
     box.exec();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The error messages that the toolkit raises, and the one that the clipboard
-// and documents rooms share, each written here only. Texts as the user reads
-// them, without the period that the error box adds.
+// The error messages that more than one room raises, each written here only:
+// the printer text device's, which printing in documents/ raises too, and the
+// one that the clipboard and documents rooms share. A message that one file
+// alone raises stands in that file (the text area's "Kann Zeile nicht
+// einfügen"). Texts as the user reads them, without the period that the error
+// box adds.
 
 #include <QString>
 
@@ -11,12 +14,6 @@ namespace toolkit::messages {
 inline QString invalidPrinter()
 {
     return QStringLiteral("Ausgewählter Drucker ist ungültig");
-}
-
-// The print server gave no sign of progress for too long.
-inline QString noAnswer()
-{
-    return QStringLiteral("Drucker antwortet nicht");
 }
 
 // A file to read (a text file, the settings file) cannot be opened; the name as the program was given it.

@@ -114,7 +114,7 @@ struct FontRow {
     QColor colour;
 };
 
-// The old "System" face was bold; Courier New in the number field and text area is the regular face.
+// The "System" faces of the labels and buttons are bold; Courier New in the number field and text area is the regular face.
 const QColor Teal(0, 128, 128);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "app/start_up.h"
 #include "app_fixture.h"
+#include "tests/common/queued_calls.h"
 #include "toolkit/number_field.h"
 #include "toolkit/text_area.h"
 
@@ -82,10 +83,7 @@ TEST(StartUp, LaterActivationsDoNotGreetAgain)
     windows.child<QAction>("HilfeKurzanleitung")->trigger();
     EXPECT_EQ(helpCloser.runs, 1);
     // Whatever the return to the window queued has run.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    ASSERT_TRUE(queuedtest::waitForQueuedCalls(&windows.form));
 
     EXPECT_EQ(about.shows, 1) << "no second greeting";
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("bleibt stehen\n"));

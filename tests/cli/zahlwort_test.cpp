@@ -115,11 +115,19 @@ TEST(Zahlwort, RandomGivesTheSameSamplesAfterEveryStart) {
     EXPECT_EQ(Zahlwort({"-r", "5"}).out, run.out);
 }
 
+// A row of an option table named by its command line, as a user would type it.
+std::string CommandLine(const std::vector<std::string> &args) {
+    std::string line = "zahlwort";
+    for (const std::string &arg : args)
+        line += " '" + arg + "'";
+    return line;
+}
+
 TEST(Zahlwort, WrongUseExitsWithStatus2AndAGermanMessage) {
     for (const std::vector<std::string> &args :
          std::vector<std::vector<std::string>>{{"--bogus"}, {"--random", "x"}, {"--random", "-1"}, {"--random"}}) {
         const Result run = Zahlwort(args);
-        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.status, 2) << CommandLine(args);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("zahlwort --help"), std::string::npos) << run.err;
     }
@@ -324,10 +332,11 @@ TEST(Zahlwort, NamesAWrongOptionAsWrittenInWholeCharacters) {
              {{"--random="}, "ungültige Anzahl für --random: „“"},
              {{"-r\xFC"}, "ungültige Anzahl für --random: „ü“"},
          }) {
+        SCOPED_TRACE(CommandLine(args));
         const Result run = RunInProcess(args, stdin);
-        EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n") << args[0];
-        EXPECT_EQ(run.status, 2) << args[0];
-        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_EQ(run.err, "zahlwort: " + message + "\nWeitere Informationen mit „zahlwort --help“.\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
     }
 }
 
@@ -341,7 +350,7 @@ TEST(Zahlwort, ReadsOptionsGroupedShortenedAndAfterTheTexts) {
              {{"-r", "1", "-h"}, "Aufruf: zahlwort [OPTION]... [TEXT]...\n"},
              {{"-eV", "-ü"}, "zahlwort " BELVRANO_VERSION "\n"},
          }) {
-        EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << args[0];
+        EXPECT_EQ(RunInProcess(args, stdin).out.substr(0, out.size()), out) << CommandLine(args);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "clipboard/clipboard_transfer.h"
 #include "clipboard/edit_menu.h"
 #include "test_window.h"
+#include "tests/common/queued_calls.h"
 
 #include <QAbstractEventDispatcher>
 #include <QKeyEvent>
@@ -190,7 +191,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
         w.parts.MaskEdit1->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.parts.FirstPaint; }, 2000)) << "the first paint counts";
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(queuedtest::waitForQueuedCalls(exchange));
         ASSERT_EQ(w.parts.MaskEdit1->text(), QStringLiteral("12'003'123'011")) << "the first paint never loads";
     }
 
@@ -199,7 +200,7 @@ protected:
     // Another program becomes active: the program as a whole loses activation.
     void LeaveToOtherProgram() {
         QApplication::setActiveWindow(nullptr);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(queuedtest::waitForQueuedCalls(exchange));
     }
 
     void Return() {
@@ -207,12 +208,9 @@ protected:
         w.parts.MaskEdit1->setFocus();
     }
 
-    // Lets the pending paints and the steps queued after them run to their end.
+    // Waits until the pending paints and the steps queued after them have run to their end.
     void Settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
+        ASSERT_TRUE(queuedtest::waitForQueuedCalls(exchange));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return exchange->state().steps == clipboard::AutoExchange::Steps::Idle; }, 2000));
     }
@@ -327,7 +325,7 @@ TEST_F(AutoExchangeTest, OtherWaysOfLeavingNeitherCopyNorRearm) {
          [&] {
              PressAlt();
              QApplication::setActiveWindow(&ownBox);
-             QCoreApplication::processEvents();
+             ASSERT_TRUE(queuedtest::waitForQueuedCalls(exchange));
              LeaveToOtherProgram();
          }},
     };

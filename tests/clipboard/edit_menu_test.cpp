@@ -95,6 +95,13 @@ class EditShortcutsTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         new clipboard::EditShortcuts(w.parts, w.window.get());
+        // The items' own actions, as the main window connects them.
+        QObject::connect(w.parts.BearbeitenAusschneiden, &QAction::triggered, w.window.get(),
+                         [this] { clipboard::BearbeitenAusschneidenClick(w.parts); });
+        QObject::connect(w.parts.BearbeitenKopieren, &QAction::triggered, w.window.get(),
+                         [this] { clipboard::BearbeitenKopierenClick(w.parts); });
+        QObject::connect(w.parts.BearbeitenEinfuegen, &QAction::triggered, w.window.get(),
+                         [this] { clipboard::BearbeitenEinfuegenClick(w.parts); });
         w.parts.Memo1->SetText(kText);
         w.parts.MaskEdit1->setText(QStringLiteral("123 456"));
         w.window->show();

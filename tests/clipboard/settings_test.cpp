@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,6 +36,53 @@ namespace {
 QString DataDir(const char *name) {
     return QStringLiteral(CLIPBOARD_TEST_DATA_DIR "/") + QString::fromUtf8(name);
 }
+
+// Sets an environment variable for its lifetime, then puts back what was there.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char *name, const QString &value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~EnvironmentVariable() {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+// The program's own search for the settings file (ReadClipboardSettings), with a folder as the user's configuration
+// folder of the program: $XDG_CONFIG_HOME/belvrano is a link to it, $XDG_CONFIG_DIRS an empty folder, and nothing
+// lies beside the test executable.
+class ConfigHome {
+public:
+    explicit ConfigHome(const QString &folder) {
+        EXPECT_TRUE(home_.isValid() && system_.isValid());
+        EXPECT_TRUE(QFile::link(folder, belvrano()));
+    }
+    // The settings file of that name as the program finds it.
+    QString file(const char *name) const { return QDir(belvrano()).filePath(QString::fromUtf8(name)); }
+    void read(toolkit::WindowParts &parts) const {
+        EXPECT_TRUE(clipboard::SettingsFilePath(QCoreApplication::applicationDirPath()).isEmpty());
+        const EnvironmentVariable home("XDG_CONFIG_HOME", home_.path());
+        const EnvironmentVariable system("XDG_CONFIG_DIRS", system_.path());
+        clipboard::ReadClipboardSettings(parts);
+    }
+
+private:
+    QString belvrano() const { return QDir(home_.path()).filePath(QStringLiteral("belvrano")); }
+
+    QTemporaryDir home_;
+    QTemporaryDir system_;
+};
 
 struct FlagRow {
     const char *line;
@@ -96,7 +144,7 @@ TEST_P(ReadClipboardSettingsTest, AppliesFileToCheckBoxes) {
     const SettingsCase &c = GetParam();
     TestWindow w;
     clipboard::UpdateToClipboardButton(w.parts);
-    clipboard::ReadClipboardSettings(w.parts, DataDir(c.dir));
+    ConfigHome(DataDir(c.dir)).read(w.parts);
     EXPECT_EQ(w.parts.AutoLoad->isChecked(), c.autoLoad);
     EXPECT_EQ(w.parts.AutoSave->isChecked(), c.autoSave);
     EXPECT_EQ(w.autoSaveClicks, c.autoSaveClicks);
@@ -111,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadClipboardSettingsTest, testing::ValuesIn(kSe
 TEST(ReadClipboardSettings, KeyOnSeveralLinesLastOneDecides) {
     TestWindow w;
     QSignalSpy toggled(w.parts.AutoLoad, &QCheckBox::toggled);
-    clipboard::ReadClipboardSettings(w.parts, DataDir("several_lines"));
+    ConfigHome(DataDir("several_lines")).read(w.parts);
     // On by the first line, off by the last: the box is set once the whole file was read, to the last value only.
     EXPECT_EQ(toggled.count(), 0);
     EXPECT_FALSE(w.parts.AutoLoad->isChecked());
@@ -215,13 +263,21 @@ TEST(ReadSettingsFlags, ReadErrorGivesNothing) {
     EXPECT_FALSE(unset->AutoSave.has_value());
 }
 
-TEST(LoadTextLines, LineEndsCtrlZAndLength) {
-    const QStringList lines = clipboard::LoadTextLines(DataDir("several_lines") + QStringLiteral("/ABLAGE.INI"));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("AUTOLOAD=1"), QStringLiteral("AUTOSAVE=0"), QStringLiteral("X=J"),
-                                  QStringLiteral("autoload=0")}));
-    EXPECT_TRUE(clipboard::LoadTextLines(DataDir("empty") + QStringLiteral("/ABLAGE.INI")).isEmpty());
-    EXPECT_EQ(clipboard::LoadTextLines(DataDir("ctrl_z") + QStringLiteral("/ABLAGE.INI")).size(), 1);
-    const QStringList longLine = clipboard::LoadTextLines(DataDir("line_256") + QStringLiteral("/ABLAGE.INI"));
+// The lines of a settings file as the reader sees them.
+QStringList FileLines(const char *dir) {
+    QFile file(DataDir(dir) + QStringLiteral("/ABLAGE.INI"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines;
+    EXPECT_TRUE(clipboard::ForEachTextLine(file, [&](const QString &line) { lines.append(line); }));
+    return lines;
+}
+
+TEST(ForEachTextLine, LineEndsCtrlZAndLength) {
+    EXPECT_EQ(FileLines("several_lines"), (QStringList{QStringLiteral("AUTOLOAD=1"), QStringLiteral("AUTOSAVE=0"),
+                                                       QStringLiteral("X=J"), QStringLiteral("autoload=0")}));
+    EXPECT_TRUE(FileLines("empty").isEmpty());
+    EXPECT_EQ(FileLines("ctrl_z").size(), 1);
+    const QStringList longLine = FileLines("line_256");
     ASSERT_EQ(longLine.size(), 1);
     EXPECT_EQ(longLine[0].size(), 255);
 }
@@ -238,7 +294,7 @@ TEST(ReadClipboardSettings, NulBytesAreOrdinaryCharacters) {
                    22));
     file.close();
     TestWindow w;
-    clipboard::ReadClipboardSettings(w.parts, dir.path());
+    ConfigHome(dir.path()).read(w.parts);
     EXPECT_TRUE(w.parts.AutoLoad->isChecked());
     EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
@@ -250,14 +306,15 @@ TEST(ReadClipboardSettings, UnreadableFileIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(dir.isValid());
     // A directory of that name exists but cannot be read as a file, also for root.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ABLAGE.INI")));
-    const QString fileName = QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"));
+    const ConfigHome config(dir.path());
+    const QString fileName = config.file("ABLAGE.INI");
 
     TestWindow g;
     bool afterInit = false;
     const auto boxes = AnswerBoxes([&] {
         toolkit::guarded(g.parts.Window, [&] {
             clipboard::UpdateToClipboardButton(g.parts);
-            clipboard::ReadClipboardSettings(g.parts, dir.path());
+            config.read(g.parts);
         });
         afterInit = true;
     });
@@ -306,22 +363,17 @@ class SpecialFileTest : public testing::TestWithParam<SpecialFileRow> {};
 TEST_P(SpecialFileTest, IsReportedAtOnceAndChangesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString fileName = QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"));
-    GetParam().make(fileName);
-    for (const bool lines : {false, true}) {
-        TestWindow w;
-        try {
-            if (lines)
-                clipboard::LoadTextLines(fileName);
-            else
-                clipboard::ReadClipboardSettings(w.parts, dir.path());
-            ADD_FAILURE() << "no error raised";
-        } catch (const toolkit::Error &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Kann Datei %1 nicht öffnen").arg(fileName));
-        }
-        EXPECT_FALSE(w.parts.AutoLoad->isChecked());
-        EXPECT_TRUE(w.parts.AutoSave->isChecked());
+    GetParam().make(QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI")));
+    const ConfigHome config(dir.path());
+    TestWindow w;
+    try {
+        config.read(w.parts);
+        ADD_FAILURE() << "no error raised";
+    } catch (const toolkit::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Kann Datei %1 nicht öffnen").arg(config.file("ABLAGE.INI")));
     }
+    EXPECT_FALSE(w.parts.AutoLoad->isChecked());
+    EXPECT_TRUE(w.parts.AutoSave->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileTest, testing::ValuesIn(kSpecialFiles),
@@ -337,7 +389,7 @@ TEST(ReadClipboardSettings, LinkToARegularFileIsRead) {
     file.close();
     ASSERT_TRUE(QFile::link(file.fileName(), QDir(dir.path()).filePath(QStringLiteral("ABLAGE.INI"))));
     TestWindow w;
-    clipboard::ReadClipboardSettings(w.parts, dir.path());
+    ConfigHome(dir.path()).read(w.parts);
     EXPECT_TRUE(w.parts.AutoLoad->isChecked());
     EXPECT_FALSE(w.parts.AutoSave->isChecked());
 }
@@ -379,28 +431,6 @@ TEST_P(SettingsDirectoriesTest, ExecutableFolderFirstThenXdgFolders) {
 INSTANTIATE_TEST_SUITE_P(Environments, SettingsDirectoriesTest, testing::ValuesIn(kDirectoriesRows),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Sets an environment variable for its lifetime, then puts back what was there.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char *name, const QString &value)
-        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value.toUtf8());
-    }
-    ~EnvironmentVariable() {
-        if (wasSet_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    EnvironmentVariable(const EnvironmentVariable &) = delete;
-    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
-
-private:
-    const char *name_;
-    bool wasSet_;
-    QByteArray old_;
-};
-
 // Three places to search, each a temporary folder that may get a settings file.
 class SettingsPlaces : public testing::Test {
 protected:
@@ -436,6 +466,16 @@ TEST_F(SettingsPlaces, UnreadableFileStopsTheSearch) {
     EXPECT_EQ(clipboard::FindSettingsFile(places()), QDir(place(1)).filePath(QStringLiteral("ABLAGE.INI")));
 }
 
+// The program's own search on a new window finds a file of "AUTOLOAD=1" and "AUTOSAVE=0": one click of AutoSave.
+void ExpectProgramSetsAutoLoadOnAutoSaveOff() {
+    TestWindow w;
+    clipboard::UpdateToClipboardButton(w.parts);
+    EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
+    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
+    EXPECT_FALSE(w.parts.AutoSave->isChecked());
+    EXPECT_EQ(w.autoSaveClicks, 1);
+}
+
 // The program's own search: nothing beside the test executable, so the user's configuration folder decides;
 // the system folders are not reached once that has the file.
 TEST_F(SettingsPlaces, ProgramReadsFileFromConfigHome) {
@@ -448,12 +488,42 @@ TEST_F(SettingsPlaces, ProgramReadsFileFromConfigHome) {
     ASSERT_TRUE(QDir(place(1)).mkpath(QStringLiteral("belvrano/ABLAGE.INI")));  // unreadable, never reached
     const EnvironmentVariable home("XDG_CONFIG_HOME", place(0));
     const EnvironmentVariable dirs("XDG_CONFIG_DIRS", place(1));
-    TestWindow w;
-    clipboard::UpdateToClipboardButton(w.parts);
-    EXPECT_NO_THROW(clipboard::ReadClipboardSettings(w.parts));
-    EXPECT_TRUE(w.parts.AutoLoad->isChecked());
-    EXPECT_FALSE(w.parts.AutoSave->isChecked());
-    EXPECT_EQ(w.autoSaveClicks, 1);
+    ExpectProgramSetsAutoLoadOnAutoSaveOff();
+}
+
+// The folder that holds the program comes first: a copy of this test executable beside a settings file reads that
+// file, not the one in the user's configuration folder. The copy runs this test alone and takes the first branch.
+TEST(ReadClipboardSettings, FileBesideTheProgramComesFirst) {
+    if (qEnvironmentVariableIsSet("SETTINGS_TEST_COPY")) {
+        ExpectProgramSetsAutoLoadOnAutoSaveOff();
+        return;
+    }
+    QTemporaryDir program, home, system;
+    ASSERT_TRUE(program.isValid() && home.isValid() && system.isValid());
+    const QString copy = QDir(program.path()).filePath(QStringLiteral("settings_test"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    const auto write = [](const QString &fileName, const QByteArray &bytes) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QDir(program.path()).filePath(QStringLiteral("Ablage.ini")), "AUTOLOAD=1\r\nAUTOSAVE=0\r\n");
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("belvrano")));
+    write(QDir(home.path()).filePath(QStringLiteral("belvrano/ABLAGE.INI")), "AUTOLOAD=0\r\nAUTOSAVE=1\r\n");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SETTINGS_TEST_COPY"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system.path());
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy, {QStringLiteral("--gtest_filter=ReadClipboardSettings.FileBesideTheProgramComesFirst")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString output = QString::fromUtf8(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "modal_answer.h"
 
 #include "documents/document_state.h"
+#include "printing/print_client.h"
 #include "toolkit/error.h"
 #include "toolkit/text_area.h"
 #include "toolkit/window_parts.h"
@@ -31,30 +32,30 @@ using documents_test::ModalAnswers;
 
 namespace {
 
-using toolkit::ServerAnswer;
-using toolkit::ServerOutcome;
+using printing::ServerAnswer;
+using printing::ServerOutcome;
 
-const ServerAnswer done{ServerOutcome::Done, toolkit::Refusal::None};
+const ServerAnswer done{ServerOutcome::Done, printing::Refusal::None};
 
 // A print server with one printer on A4 and A5 (whose sheet has a margin the
 // printer cannot print on): it writes every job it gets into a file and
 // answers as it is told; while it is asked, the window's events run, as with a real one.
-class FakePrintServer : public toolkit::PrintClient {
+class FakePrintServer : public printing::PrintClient {
 public:
     explicit FakePrintServer(QString file)
-        : toolkit::PrintClient(std::chrono::milliseconds(1000)), file_(std::move(file))
+        : printing::PrintClient(std::chrono::milliseconds(1000)), file_(std::move(file))
     {
         printer.name = QStringLiteral("Belvrano-PDF");
         printer.papers = {{QStringLiteral("iso_a4_210x297mm"), QPageSize(QPageSize::A4), {}},
                           {QStringLiteral("iso_a5_148x210mm"), QPageSize(QPageSize::A5), QMarginsF(0, 0, 0, 40)}};
         printer.defaultPaper = QStringLiteral("iso_a4_210x297mm");
-        toolkit::PrinterDescription other;
+        printing::PrinterDescription other;
         other.name = QStringLiteral("Zweiter");
         list.printers = {printer, other};
         list.defaultPrinter = printer.name;
     }
 
-    ServerAnswer Printers(toolkit::PrinterList &result) override
+    ServerAnswer Printers(printing::PrinterList &result) override
     {
         QCoreApplication::processEvents();
         ++asked;
@@ -62,7 +63,7 @@ public:
             result = list;
         return printersAnswer;
     }
-    ServerAnswer Describe(const QString &name, toolkit::PrinterDescription &result) override
+    ServerAnswer Describe(const QString &name, printing::PrinterDescription &result) override
     {
         QCoreApplication::processEvents();
         ++asked;
@@ -71,7 +72,7 @@ public:
             result = printer;
         return describeAnswer;
     }
-    ServerAnswer Send(const toolkit::PrintJob &job) override
+    ServerAnswer Send(const printing::PrintJob &job) override
     {
         QCoreApplication::processEvents();
         ++asked;
@@ -84,14 +85,14 @@ public:
         return sendAnswer;
     }
 
-    toolkit::PrinterDescription printer;
-    toolkit::PrinterList list;
+    printing::PrinterDescription printer;
+    printing::PrinterList list;
     ServerAnswer printersAnswer = done;
     ServerAnswer describeAnswer = done;
     ServerAnswer sendAnswer = done;
     int asked = 0;
     QString described = QStringLiteral("<not asked>");
-    toolkit::PrintJob sent;
+    printing::PrintJob sent;
 
 private:
     QString file_;
@@ -271,17 +272,17 @@ struct Failure {
 TEST_F(PrintCommand, FailedRequestsNameTheirReasonAndLeaveAllAsItWas)
 {
     const Failure failures[] = {
-        {"Describe", {ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
-        {"Describe", {ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
-        {"Send", {ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
-        {"Send", {ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
+        {"Describe", {ServerOutcome::Refused, printing::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {"Describe", {ServerOutcome::NoAnswer, printing::Refusal::None}, "Drucker antwortet nicht"},
+        {"Send", {ServerOutcome::Refused, printing::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {"Send", {ServerOutcome::NoAnswer, printing::Refusal::None}, "Drucker antwortet nicht"},
         {"Send",
-         {ServerOutcome::Refused, toolkit::Refusal::NoRoom},
+         {ServerOutcome::Refused, printing::Refusal::NoRoom},
          "Drucker meldet: kein Platz mehr auf dem Datenträger"},
-        {"Send", {ServerOutcome::Refused, toolkit::Refusal::NotAccepting}, "Drucker meldet: nimmt keine Aufträge an"},
-        {"Describe", {ServerOutcome::Refused, toolkit::Refusal::NotAllowed}, "Drucker meldet: keine Berechtigung"},
-        {"Send", {ServerOutcome::Refused, toolkit::Refusal::TooManyJobs}, "Drucker meldet: zu viele Aufträge"},
-        {"Send", {ServerOutcome::Abandoned, toolkit::Refusal::None}, ""},
+        {"Send", {ServerOutcome::Refused, printing::Refusal::NotAccepting}, "Drucker meldet: nimmt keine Aufträge an"},
+        {"Describe", {ServerOutcome::Refused, printing::Refusal::NotAllowed}, "Drucker meldet: keine Berechtigung"},
+        {"Send", {ServerOutcome::Refused, printing::Refusal::TooManyJobs}, "Drucker meldet: zu viele Aufträge"},
+        {"Send", {ServerOutcome::Abandoned, printing::Refusal::None}, ""},
     };
     parts_.Memo1->SetText(QStringLiteral("text"));
     window_.setCursor(Qt::CrossCursor);
@@ -410,8 +411,8 @@ TEST_F(PrintCommand, SetupChoiceHoldsForLaterPrints)
 TEST_F(PrintCommand, SetupWithoutAnswerOrPrintersChangesNothing)
 {
     const std::pair<ServerAnswer, const char *> cases[] = {
-        {{ServerOutcome::NoAnswer, toolkit::Refusal::None}, "Drucker antwortet nicht"},
-        {{ServerOutcome::Refused, toolkit::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
+        {{ServerOutcome::NoAnswer, printing::Refusal::None}, "Drucker antwortet nicht"},
+        {{ServerOutcome::Refused, printing::Refusal::None}, "Ausgewählter Drucker ist ungültig"},
         {done, "Ausgewählter Drucker ist ungültig"},
     };
     docs_.Printer = {QStringLiteral("Zweiter"), QStringLiteral("iso_a5_148x210mm"), QPageLayout::Landscape};
@@ -436,7 +437,7 @@ TEST_F(PrintCommand, PrintCommandsDuringSetupsQuestionAnswerAtOnce)
         askedBefore = server_->asked;
         nested << run() << setup();
     });
-    server_->printersAnswer = {ServerOutcome::NoAnswer, toolkit::Refusal::None};
+    server_->printersAnswer = {ServerOutcome::NoAnswer, printing::Refusal::None};
     ModalAnswers answers;
     answers.then(answer(QStringLiteral("OK")));
     EXPECT_EQ(setup(), QStringLiteral("Drucker antwortet nicht"));

@@ -77,7 +77,6 @@ protected:
         parts_.Window = &window_;
         parts_.Memo1 = new toolkit::TextArea(&window_);
         parts_.ClipboardChangedLabel = new QLabel(QStringLiteral("Zwischenablage geändert"), &window_);
-        documents::CreateFileDialogs(docs_, &window_);
     }
 
     QString path(const QString &name) const { return dir_.filePath(name); }
@@ -934,6 +933,12 @@ TEST_F(FileCommands, DeleteAllAsksOnlyForText)
 
 TEST_F(FileCommands, DialogSettings)
 {
+    // The dialogs are made at the first command that shows one.
+    EXPECT_EQ(window_.findChild<QFileDialog *>(), nullptr);
+    ModalAnswers answers;
+    answers.then([](QDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(run(documents::LoadButtonClick), QString());
+    ASSERT_EQ(answers.shown(), 1);
     QFileDialog *open = window_.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
     QFileDialog *save = window_.findChild<QFileDialog *>(QStringLiteral("SaveDialog1"));
     ASSERT_EQ(open, docs_.OpenDialog1);

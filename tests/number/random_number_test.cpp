@@ -38,7 +38,8 @@ TEST(MakeRandomNumber, GivesTheSameFirstSamplesAfterEveryStart) {
 TEST(MakeRandomNumber, KeepsItsInvariantsOverManySamples) {
     number::WordingState state;
     number::RandomGenerator g;
-    bool sawNoZero = false, sawEightZeros = false;
+    bool sawNoZero = false;
+    std::vector<int> mostZeros(13, 0);  // by length
     for (int i = 0; i < 20000; ++i) {
         const std::string s = number::MakeRandomNumber(state, g);
         const int n = static_cast<int>(s.size());
@@ -48,10 +49,13 @@ TEST(MakeRandomNumber, KeepsItsInvariantsOverManySamples) {
         ASSERT_TRUE(std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) << s;
         ASSERT_LE(Zeros(s), (2 * n + 1) / 3) << s;
         sawNoZero = sawNoZero || Zeros(s) == 0;
-        sawEightZeros = sawEightZeros || (n == 12 && Zeros(s) == 8);
+        mostZeros[n] = std::max(mostZeros[n], Zeros(s));
     }
     EXPECT_TRUE(sawNoZero);
-    EXPECT_TRUE(sawEightZeros);
+    // The zeros kept reach two thirds of the length rounded to the nearest, at every length:
+    // 4 digits keep up to 3 zeros ("1000"), 7 up to 5, 10 up to 7.
+    const std::vector<int> expected = {0, 0, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8};
+    EXPECT_EQ(mostZeros, expected);
 }
 
 TEST(MakeRandomNumber, ClearsGroupWordedAndLetsEventsRunBetweenSteps) {

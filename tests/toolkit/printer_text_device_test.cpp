@@ -65,6 +65,14 @@ protected:
         return pages;
     }
 
+    // The page holds that one word, on its first line.
+    void expectAloneAtTop(const std::vector<Word> &page, const QString &text) const
+    {
+        ASSERT_EQ(page.size(), 1u);
+        EXPECT_EQ(page[0].text, text);
+        EXPECT_NEAR(page[0].yMin, area_.top(), 6.0);
+    }
+
     QTemporaryDir dir_;
     const QPageLayout layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                               QPageLayout::Point};
@@ -75,10 +83,8 @@ TEST_F(PrintedPdf, OneCharacterStandsAtTopLeft)
 {
     const auto pages = print(QStringLiteral("Q"));
     ASSERT_EQ(pages.size(), 1u);
-    ASSERT_EQ(pages[0].size(), 1u);
-    EXPECT_EQ(pages[0][0].text, QStringLiteral("Q"));
+    expectAloneAtTop(pages[0], QStringLiteral("Q"));
     EXPECT_NEAR(pages[0][0].xMin, area_.left(), 3.0);
-    EXPECT_NEAR(pages[0][0].yMin, area_.top(), 6.0);
 }
 
 TEST_F(PrintedPdf, LongLineWrapsInsideAWordAtTheRightEdge)
@@ -126,9 +132,7 @@ TEST_F(PrintedPdf, FormFeedStartsANewPage)
 {
     const auto pages = print(QStringLiteral("vorne\fhinten"));
     ASSERT_EQ(pages.size(), 2u);
-    ASSERT_EQ(pages[1].size(), 1u);
-    EXPECT_EQ(pages[1][0].text, QStringLiteral("hinten"));
-    EXPECT_NEAR(pages[1][0].yMin, area_.top(), 6.0);
+    expectAloneAtTop(pages[1], QStringLiteral("hinten"));
 }
 
 TEST_F(PrintedPdf, MoreLinesThanFitContinueOnTheNextPage)

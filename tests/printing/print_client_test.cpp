@@ -1,6 +1,6 @@
-#include "toolkit/print_client.h"
+#include "printing/print_client.h"
 
-#include "toolkit/cups_library.h"
+#include "printing/cups_library.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,8 +20,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using toolkit::ServerAnswer;
-using toolkit::ServerOutcome;
+using printing::ServerAnswer;
+using printing::ServerOutcome;
 
 // A print server that takes connections and requests and never answers: a
 // listening socket that nobody reads. CUPS_SERVER points at it while it lives.
@@ -61,27 +61,27 @@ private:
 
 struct Request {
     const char *name;
-    std::function<ServerAnswer(toolkit::PrintClient &)> ask;
+    std::function<ServerAnswer(printing::PrintClient &)> ask;
 };
 
 const Request requests[] = {
     {"Printers",
-     [](toolkit::PrintClient &c) {
-         toolkit::PrinterList l;
+     [](printing::PrintClient &c) {
+         printing::PrinterList l;
          return c.Printers(l);
      }},
     {"Describe default",
-     [](toolkit::PrintClient &c) {
-         toolkit::PrinterDescription p;
+     [](printing::PrintClient &c) {
+         printing::PrinterDescription p;
          return c.Describe({}, p);
      }},
     {"Describe by name",
-     [](toolkit::PrintClient &c) {
-         toolkit::PrinterDescription p;
+     [](printing::PrintClient &c) {
+         printing::PrinterDescription p;
          return c.Describe(QStringLiteral("PDF"), p);
      }},
     {"Send",
-     [](toolkit::PrintClient &c) {
+     [](printing::PrintClient &c) {
          return c.Send({QStringLiteral("PDF"), {}, false, QByteArray(20000, 'x')});
      }},
 };
@@ -91,7 +91,7 @@ const Request requests[] = {
 TEST(PrintClient, SilentServerEndsEachRequestAfterTheLimitWhileEventsRun)
 {
     const SilentServer server;
-    toolkit::PrintClient client(400ms);
+    printing::PrintClient client(400ms);
     for (const Request &request : requests) {
         int ticks = 0;
         QTimer timer;
@@ -114,15 +114,15 @@ TEST(PrintClient, NoServerOrNoLibraryRefusesAtOnce)
     SilentServer server;
     server.kill();
     static int asked = 0;
-    const toolkit::CupsSource missing = [] {
+    const printing::CupsSource missing = [] {
         ++asked;
-        static const auto none = toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2");
+        static const auto none = printing::OpenCupsLibrary("libbelvrano-kein-cups.so.2");
         return none.get();
     };
-    toolkit::PrintClient gone(60s);
-    toolkit::PrintClient withoutLibrary(60s, missing);
+    printing::PrintClient gone(60s);
+    printing::PrintClient withoutLibrary(60s, missing);
     EXPECT_EQ(asked, 0) << "libcups is opened by the first request, not before";
-    for (toolkit::PrintClient *client : {&gone, &withoutLibrary}) {
+    for (printing::PrintClient *client : {&gone, &withoutLibrary}) {
         for (const Request &request : requests) {
             QElapsedTimer clock;
             clock.start();
@@ -137,14 +137,14 @@ TEST(PrintClient, NoServerOrNoLibraryRefusesAtOnce)
 TEST(PrintClient, QuittingTheApplicationAbandonsTheRequest)
 {
     const SilentServer server;
-    toolkit::PrintClient client(60s);
+    printing::PrintClient client(60s);
     ServerAnswer answer;
     qint64 took = -1;
     QTimer::singleShot(0, qApp, [&] {
         QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
         QElapsedTimer clock;
         clock.start();
-        toolkit::PrinterDescription printer;
+        printing::PrinterDescription printer;
         answer = client.Describe({}, printer);
         took = clock.elapsed();
     });
@@ -157,9 +157,9 @@ TEST(PrintClient, QuittingTheApplicationAbandonsTheRequest)
 // one of the functions, gives no table at all.
 TEST(CupsLibrary, OnlyALibraryWithEveryFunctionServes)
 {
-    EXPECT_NE(toolkit::OpenCupsLibrary(toolkit::CupsLibraryName), nullptr);
-    EXPECT_EQ(toolkit::OpenCupsLibrary("libbelvrano-kein-cups.so.2"), nullptr);
-    EXPECT_EQ(toolkit::OpenCupsLibrary("libc.so.6"), nullptr);
+    EXPECT_NE(printing::OpenCupsLibrary(printing::CupsLibraryName), nullptr);
+    EXPECT_EQ(printing::OpenCupsLibrary("libbelvrano-kein-cups.so.2"), nullptr);
+    EXPECT_EQ(printing::OpenCupsLibrary("libc.so.6"), nullptr);
 }
 
 struct PaperCase {
@@ -182,7 +182,7 @@ TEST(PrintClient, PaperSizeReadsTheServersNames)
         {"", QPageSize::Custom, 0, 0},
     };
     for (const PaperCase &c : cases) {
-        const QPageSize size = toolkit::PaperSize(QString::fromLatin1(c.keyword));
+        const QPageSize size = printing::PaperSize(QString::fromLatin1(c.keyword));
         if (c.widthMm == 0) {
             EXPECT_FALSE(size.isValid()) << c.keyword;
             continue;

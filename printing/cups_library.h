@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace toolkit {
+namespace printing {
 
 // The functions of libcups that the print client uses.
 struct CupsFunctions {
@@ -57,4 +57,4 @@ std::unique_ptr<const CupsFunctions> OpenCupsLibrary(const char *name);
 // table is never freed, so a job still being sent as the program ends keeps it.
 const CupsFunctions *Cups();
 
-}  // namespace toolkit
+}  // namespace printing

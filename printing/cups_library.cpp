@@ -1,8 +1,8 @@
-#include "toolkit/cups_library.h"
+#include "printing/cups_library.h"
 
 #include <dlfcn.h>
 
-namespace toolkit {
+namespace printing {
 
 namespace {
 
@@ -49,4 +49,4 @@ const CupsFunctions *Cups()
     return functions;
 }
 
-}  // namespace toolkit
+}  // namespace printing

@@ -1,7 +1,7 @@
 #pragma once
 // The client of the print server: which printers it has and what they print
 // on, and handing it a job. libcups is opened at the first request
-// (toolkit/cups_library.h). Each request runs on a thread of its own while the
+// (printing/cups_library.h). Each request runs on a thread of its own while the
 // calling thread waits for it in an event loop, so the window repaints and
 // takes commands meanwhile. A server that gives no sign of progress (no answer
 // to a request, no data taken) for the caller's limit ends the request as
@@ -15,7 +15,7 @@
 #include <chrono>
 #include <vector>
 
-namespace toolkit {
+namespace printing {
 
 struct CupsFunctions;
 // Where the client takes libcups from; null when it cannot be used.
@@ -103,4 +103,4 @@ private:
     CupsSource cups_;
 };
 
-}  // namespace toolkit
+}  // namespace printing

@@ -1,6 +1,6 @@
-#include "toolkit/print_client.h"
+#include "printing/print_client.h"
 
-#include "toolkit/cups_library.h"
+#include "printing/cups_library.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -20,7 +20,7 @@
 
 #include <pthread.h>
 
-namespace toolkit {
+namespace printing {
 
 Refusal RefusalFor(int ippStatus)
 {
@@ -457,4 +457,4 @@ ServerAnswer PrintClient::Send(const PrintJob &job)
     });
 }
 
-}  // namespace toolkit
+}  // namespace printing
