@@ -110,7 +110,7 @@ consumer)
   "$cxx" -std=c++20 $flags "$source/tests/packaging/consumer/main.cpp" -o "$work/consumer-pc" \
     $(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs belvrano)
   # Only the installed headers: a copy of the source tree is not on the include path.
-  ! grep -rq -e "$source" "$work/cmake/CMakeFiles/consumer.dir/flags.make" || fail "der Quellbaum steht im Suchpfad"
+  ! grep -Eq -e "(-I|-isystem ?)$source" "$work/cmake/build.ninja" || fail "der Quellbaum steht im Suchpfad"
   x='!ungültige Zahl: unerwartetes Zeichen „x“'
   expected=$'zwölf\nzwölfte\nzwölf Euro\nzwölf\n12\nzwölf\neins zwei\nzwölf\n'
   expected+=$'eine Million eins\neinemillionerste\neine Million ein Euro\neine Million eins\n1000001\n'
@@ -130,7 +130,7 @@ consumer)
   for program in "$work/words-pc" "$work/cmake/words"; do
     readelf -d "$program" | grep -q 'NEEDED.*\[libbelvrano.so.1\]' || fail "$program ohne libbelvrano.so.1"
     got=$(LD_LIBRARY_PATH=$libdir "$program" 12 "1'000'001" x)
-    [ "$got" = $'zwölf\neine Million eins\n!ungültige Zahl' ] || fail "$program schreibt: $got"
+    [ "$got" = $'zwölf\neine Million eins\n'"$x" ] || fail "$program schreibt: $got"
   done
   if readelf -d "$work/consumer-pc" | grep -q 'libbelvrano.so'; then fail "das C++-Programm braucht libbelvrano.so.1"; fi
   # The README shows this very program.
