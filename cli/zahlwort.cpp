@@ -520,7 +520,10 @@ std::size_t ReadSome(std::FILE *in, char *data, std::size_t size) {
 }
 
 // Where a block of a long line may end at most at cut: before a UTF-8 sequence
-// that cut would split, and before a CR that may belong to the line's end.
+// that cut would split, and before a CR. That CR never ends the line (the byte
+// behind it is no LF, or the line would have ended within the block), but the
+// block behind it then starts one byte earlier, and where the blocks are cut
+// decides which bytes each block's UTF-8 check sees and so how the line is echoed.
 std::size_t BlockEnd(std::string_view bytes, std::size_t cut) {
     for (std::size_t back = 1; back <= 3 && back <= cut; ++back) {
         const auto b = static_cast<unsigned char>(bytes[cut - back]);
