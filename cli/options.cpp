@@ -91,10 +91,12 @@ bool ParseCount(const char *arg, unsigned long long &count) {
     return errno == 0 && *end == '\0';
 }
 
+// A long option; one that sets an option of the engine has the engine's name for it.
 struct LongOption {
     std::string_view name;
     char key;
     bool takesArgument;
+    Mode mode = Mode::Window;  // the mode that a mode option chooses
 };
 
 constexpr LongOption LongOptions[] = {
@@ -103,13 +105,13 @@ constexpr LongOption LongOptions[] = {
     {"help", 'h', false},
     {"version", 'V', false},
     // The modes have long names only; their keys are no short options.
-    {"rechtschreibung", 'D', false},
-    {"betrag", 'B', false},
+    {"rechtschreibung", 'D', false, Mode::Dictionary},
+    {"betrag", 'B', false, Mode::Amount},
     {"waehrung", 'W', true},
     {"cent", 'C', true},
-    {"ordnungszahl", 'O', false},
-    {"jahr", 'J', false},
-    {"ziffern", 'X', false},
+    {"ordnungszahl", 'O', false, Mode::Ordinal},
+    {"jahr", 'J', false, Mode::Year},
+    {"ziffern", 'X', false, Mode::Digits},
     {"schweiz", 'S', false},
     {"zwo", 'T', false},
     {"gross", 'U', false},
@@ -117,44 +119,8 @@ constexpr LongOption LongOptions[] = {
     {"fall", 'F', true},
     {"artikel", 'A', true},
     {"endung", 'N', true},
-    {"zahl", 'Z', false},
+    {"zahl", 'Z', false, Mode::Number},
 };
-
-// The engine's name of the option that a key sets from its argument.
-std::string_view OptionName(char key) {
-    switch (key) {
-    case 'W':
-        return "waehrung";
-    case 'C':
-        return "cent";
-    case 'G':
-        return "genus";
-    case 'F':
-        return "fall";
-    case 'A':
-        return "artikel";
-    default:
-        return "endung";
-    }
-}
-
-// The mode that a mode option's key chooses.
-Mode ModeOf(char key) {
-    switch (key) {
-    case 'D':
-        return Mode::Dictionary;
-    case 'B':
-        return Mode::Amount;
-    case 'O':
-        return Mode::Ordinal;
-    case 'J':
-        return Mode::Year;
-    case 'X':
-        return Mode::Digits;
-    default:
-        return Mode::Number;
-    }
-}
 
 // The long option called name, or the one it is the unique start of.
 const LongOption *FindLongOption(std::string_view name) {
@@ -230,6 +196,7 @@ private:
         const std::size_t equals = arg.find('=');
         const std::string_view written = arg.substr(0, equals);
         const LongOption *option = FindLongOption(written.substr(2));
+        longOption_ = option;
         optionText_ = argv_[i];
         optionName_ = written;
         if (option == nullptr) {
@@ -282,7 +249,7 @@ private:
         case 'J':
         case 'X':
         case 'Z':
-            return UseMode(key);
+            return UseMode();
         case 'W':
         case 'C':
         case 'G':
@@ -298,15 +265,15 @@ private:
         }
     }
 
-    std::string UseMode(char key) {
-        if (command_.modeOption != nullptr && ModeOf(key) != command_.wording.mode) {
+    std::string UseMode() {
+        if (command_.modeOption != nullptr && longOption_->mode != command_.wording.mode) {
             return Exclusive(command_.modeOption, optionText_);
         }
         // The practice numbers are digits to be worded by the learner: no mode has anything to do with them.
         if (!command_.randomOption.empty()) {
             return Exclusive(command_.randomOption, optionText_);
         }
-        command_.wording.mode = ModeOf(key);
+        command_.wording.mode = longOption_->mode;
         command_.modeOption = optionText_;
         return {};
     }
@@ -314,7 +281,7 @@ private:
     // An option of the engine that the key sets from its argument.
     std::string UseSetting(char key, const char *argument) {
         belvrano::Buffer buffer;
-        const belvrano::Result set = belvrano::SetOption(command_.wording.options, OptionName(key), argument, buffer);
+        const belvrano::Result set = belvrano::SetOption(command_.wording.options, longOption_->name, argument, buffer);
         if (!set.ok())
             return "zahlwort: „" + Shown(optionName_) + "“: " + std::string(set.reason()) + "\n";
         const char *&given = key == 'W' || key == 'C'   ? command_.currencyOption
@@ -386,8 +353,9 @@ private:
     int argc_;
     char **argv_;
     Command &command_;
-    const char *optionText_ = nullptr;  // the long option being read, as written
-    std::string optionName_;            // the option being read as written, without its argument
+    const LongOption *longOption_ = nullptr;  // the long option being read
+    const char *optionText_ = nullptr;        // the long option being read, as written
+    std::string optionName_;                  // the option being read as written, without its argument
 };
 
 }  // namespace

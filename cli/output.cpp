@@ -6,32 +6,37 @@
 
 namespace cli {
 
+namespace {
+
+// The reasons for the errors that a read or a write meets; "@" stands for the stream.
+struct ErrorReason {
+    int error;
+    std::string_view text;
+};
+constexpr ErrorReason Reasons[] = {
+    {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+    {EDQUOT, "Speicherkontingent erschöpft"},
+    {EFBIG, "Datei zu groß"},
+    {EBADF, "@ ist geschlossen"},
+    {EACCES, "keine Berechtigung"},
+    {EPERM, "keine Berechtigung"},
+    {EROFS, "Dateisystem nur lesbar"},
+    {EIO, "Ein-/Ausgabefehler"},
+    {EISDIR, "@ ist ein Verzeichnis"},
+    {ENOMEM, "zu wenig Arbeitsspeicher"},
+    {0, "unbekannte Ursache"},
+};
+
+}  // namespace
+
 std::string Reason(int error, const char *stream) {
-    switch (error) {
-    case ENOSPC:
-        return "kein Platz mehr auf dem Datenträger";
-    case EDQUOT:
-        return "Speicherkontingent erschöpft";
-    case EFBIG:
-        return "Datei zu groß";
-    case EBADF:
-        return std::string(stream) + " ist geschlossen";
-    case EACCES:
-    case EPERM:
-        return "keine Berechtigung";
-    case EROFS:
-        return "Dateisystem nur lesbar";
-    case EIO:
-        return "Ein-/Ausgabefehler";
-    case EISDIR:
-        return std::string(stream) + " ist ein Verzeichnis";
-    case ENOMEM:
-        return "zu wenig Arbeitsspeicher";
-    case 0:
-        return "unbekannte Ursache";
-    default:
-        return "Fehler Nr. " + std::to_string(error);
+    for (const ErrorReason &reason : Reasons) {
+        if (reason.error == error) {
+            return reason.text.starts_with('@') ? stream + std::string(reason.text.substr(1))
+                                                : std::string(reason.text);
+        }
     }
+    return "Fehler Nr. " + std::to_string(error);
 }
 
 Output::Output(std::FILE *out) : out_(out), eachLine_(__flbf(out) != 0), buffer_(ReusedBlock<Output, Capacity>()) {}
