@@ -495,6 +495,20 @@ TEST(Zahlwort, ALongerLineIsEchoedMegabyteByMegabyteCutBetweenCharacters) {
     EXPECT_TRUE(run.out == expected) << run.out.substr(run.out.size() - 60);
 }
 
+TEST(Zahlwort, ABlockOfALongLineEndsBeforeACr) {
+    // A CR as the first megabyte's last byte starts the second block, so the second
+    // block ends one byte earlier: before the lone continuation byte, which goes to
+    // the third block, and the "ä" in the second block stays UTF-8.
+    std::string line = std::string(Megabyte - 1, '1') + "\r" + std::string(Megabyte + 5, 'a');
+    line.replace(Megabyte + 10, 2, "\xC3\xA4");
+    line[2 * Megabyte - 1] = '\x80';
+    const Result run = Zahlwort({"--echo"}, line + "\n");
+    ASSERT_EQ(run.status, 0);
+    std::string echo = line;
+    echo.replace(2 * Megabyte - 1, std::string::npos, "\xE2\x82\xAC" + std::string(line, 2 * Megabyte));
+    EXPECT_TRUE(run.out.starts_with(echo + "\n")) << run.out.substr(Megabyte, 20);
+}
+
 TEST(Zahlwort, ALongLineTakesLittleMemoryAndAllItsDigitsCount) {
     std::string input(32 * Megabyte, '\'');
     for (std::size_t i = 0; i < 61; ++i)
