@@ -97,9 +97,10 @@ offer() {
 
 # The other program's window, tiled under sway; the program floats over it.
 if [[ $PARTNER == x ]]; then
-    xmessage -name Nachbar -title Nachbar 'Ein anderes Programm' >/dev/null 2>&1 &
+    xmessage -name Nachbar -title Nachbar 'Ein anderes Programm' >"$DESKTOP_DIR/xmessage.log" 2>&1 &
     desktop_track $!
-    desktop_wait_window '^Nachbar$' >/dev/null
+    desktop_poll "$DESKTOP_TIMEOUT" _desktop_window_found '^Nachbar$' ||
+        desktop_fail "no window named 'Nachbar': $(cat "$DESKTOP_DIR/xmessage.log")"
 else
     WAYLAND_DEBUG=1 weston-flower >"$DESKTOP_DIR/flower.log" 2>&1 &
     desktop_track $!

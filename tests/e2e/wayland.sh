@@ -157,6 +157,10 @@ wayland_start() {
             wtype -s 2000000000 &
             desktop_track $!
         fi
+        # sway opens its IPC socket a few milliseconds before its Xwayland's
+        # (measured: 3 ms and 5 ms after start); an X program that connects in
+        # between finds no display and ends, the more likely the busier the machine.
+        desktop_poll 10 test -S /tmp/.X11-unix/X0 || desktop_fail "sway opened no Xwayland socket :0"
         export DISPLAY=:0
         ;;
     mutter)
