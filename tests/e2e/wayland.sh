@@ -125,7 +125,7 @@ _wayland_key_driver() {
     mkfifo "$DESKTOP_DIR/keys"
     "$@" "$DESKTOP_DIR/keys" >"$DESKTOP_DIR/keys.log" 2>&1 &
     desktop_track $!
-    desktop_poll 10 _wayland_line_in '^session' "$DESKTOP_DIR/keys.log" ||
+    desktop_poll "$DESKTOP_TIMEOUT" _wayland_line_in '^session' "$DESKTOP_DIR/keys.log" ||
         desktop_fail "no $what: $(cat "$DESKTOP_DIR/keys.log")"
 }
 
