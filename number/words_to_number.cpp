@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -167,6 +168,7 @@ struct Spelling16 {
     std::array<uint64_t, 2> mask{};   // 0xFF for each byte of the pattern
     uint8_t length = 0;               // of the pattern
     uint8_t part = 0;                 // its index in the vocabulary
+    bool null = false;                // whether the part is "null"
 };
 
 constexpr int MaxSpellings = 96;
@@ -197,6 +199,7 @@ constexpr SpellingTable MakeSpellings() {
         std::array<Partial, 16> partial{};
         int partials = 1;
         partial[0].spelling.part = static_cast<uint8_t>(p);
+        partial[0].spelling.null = Vocabulary[p].kind == Kind::Null;
         while (partials > 0) {
             Partial current = partial[--partials];
             if (current.letters == folded.length) {
@@ -701,6 +704,27 @@ struct Parts {
     bool HoldsNull() const { return holdsNull; }
 };
 
+// The bytes at from, as many as size (at most eight), the first of them lowest.
+inline uint64_t Little(const unsigned char *from, std::size_t size) {
+    if (size == 8 || size == 4) {
+        uint64_t value = 0;
+        if (size == 8) {
+            std::memcpy(&value, from, 8);
+        } else {
+            uint32_t four;
+            std::memcpy(&four, from, 4);
+            value = four;
+        }
+        if constexpr (std::endian::native == std::endian::big)
+            value = size == 8 ? __builtin_bswap64(value) : __builtin_bswap32(static_cast<uint32_t>(value));
+        return value;
+    }
+    uint64_t value = 0;
+    for (std::size_t k = 0; k < size; ++k)
+        value |= uint64_t{from[k]} << (8 * k);
+    return value;
+}
+
 // Cuts the word at letters into parts, each the longest of Spellings that
 // stands there, and passes over it; false, and nothing known, where none
 // stands or the word goes on with a byte that parts no words here.
@@ -712,15 +736,17 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
     int count = parts.count;
     bool holdsNull = parts.holdsNull;
     for (;;) {
+        // The sixteen bytes from here, 0 past the end of the text.
+        const std::size_t left = static_cast<std::size_t>(end - at);
         uint64_t low = 0, high = 0;
-        if (end - at >= 16) [[likely]] {
-            std::memcpy(&low, at, 8);
-            std::memcpy(&high, at + 8, 8);
+        if (left >= 16) [[likely]] {
+            low = Little(at, 8);
+            high = Little(at + 8, 8);
+        } else if (left > 8) {
+            low = Little(at, 8);
+            high = Little(end - 8, 8) >> (8 * (16 - left));
         } else {
-            std::array<uint64_t, 2> bytes{};
-            std::memcpy(bytes.data(), at, static_cast<std::size_t>(end - at));
-            low = bytes[0];
-            high = bytes[1];
+            low = left >= 4 ? Little(at, 4) | Little(end - 4, 4) << (8 * (left - 4)) : Little(at, left);
         }
         const int key = SpellingKey(static_cast<uint32_t>(low & 0xFFFFFF), Spellings.factor);
         // The longest that matches: the last match of the spellings from the shortest on.
@@ -739,7 +765,7 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
         } else {
             parts.more = true;
         }
-        holdsNull = holdsNull || part.kind == Kind::Null;
+        holdsNull = holdsNull || found->null;
         at += found->length;
         if (at == end || ByteKinds[*at] == Separator) {
             letters.PassTo(at);
