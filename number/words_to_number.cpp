@@ -1081,11 +1081,10 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     // "minus" first and "Komma" before the decimals, which are digits one by one: the number
     // between them is read alone.
     const bool minus = parts.part[0]->kind == Kind::Minus;
-    int komma = minus ? 1 : 0;
-    while (komma < parts.count && parts.part[komma]->kind != Kind::Komma)
-        ++komma;
+    int komma = parts.count;  // the first "Komma" after the sign, once it is passed
     for (int at = minus; at < parts.count; ++at) {
         const Kind kind = parts.part[at]->kind;
+        komma = kind == Kind::Komma && komma == parts.count ? at : komma;
         if ((kind == Kind::Minus && at > 0) || (kind == Kind::Komma && at != komma) ||
             (at > komma && kind != Kind::Unit && kind != Kind::Null)) {
             reason << "„" << parts.part[at]->shown << "“ darf nicht "
@@ -1118,9 +1117,7 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     while (top > 0 && groups[top] == 0)
         --top;
     char *out = room.begin();
-    bool nonZero = false;
-    for (const int16_t group : groups)
-        nonZero = nonZero || group != 0;
+    bool nonZero = groups[top] != 0;
     for (int at = komma + 1; at < parts.count; ++at)
         nonZero = nonZero || parts.part[at]->value != 0;
     if (minus && nonZero)
