@@ -167,8 +167,7 @@ struct Spelling16 {
     std::array<uint64_t, 2> fold{};   // 0x20 where a byte matches in either case
     std::array<uint64_t, 2> mask{};   // 0xFF for each byte of the pattern
     uint8_t length = 0;               // of the pattern
-    uint8_t part = 0;                 // its index in the vocabulary
-    bool null = false;                // whether the part is "null"
+    const Part *part = nullptr;       // in the vocabulary
 };
 
 constexpr int MaxSpellings = 96;
@@ -198,8 +197,7 @@ constexpr SpellingTable MakeSpellings() {
         };
         std::array<Partial, 16> partial{};
         int partials = 1;
-        partial[0].spelling.part = static_cast<uint8_t>(p);
-        partial[0].spelling.null = Vocabulary[p].kind == Kind::Null;
+        partial[0].spelling.part = &Vocabulary[p];
         while (partials > 0) {
             Partial current = partial[--partials];
             if (current.letters == folded.length) {
@@ -751,22 +749,24 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
         const int key = SpellingKey(static_cast<uint32_t>(low & 0xFFFFFF), Spellings.factor);
         // The longest that matches: the last match of the spellings from the shortest on.
         const Spelling16 *const longest = &Spellings.spelling[Spellings.first[key]];
-        const Spelling16 *found = nullptr;
+        // (The length and the part are taken as they are compared: the next place waits for no further load.)
+        int length = 0;
+        const Part *part = nullptr;
         for (const Spelling16 *s = longest + Spellings.count[key]; s-- != longest;) {
             const bool matches = ((((low | s->fold[0]) & s->mask[0]) ^ s->bytes[0]) |
                                   (((high | s->fold[1]) & s->mask[1]) ^ s->bytes[1])) == 0;
-            found = matches ? s : found;
+            length = matches ? s->length : length;
+            part = matches ? s->part : part;
         }
-        if (found == nullptr)
+        if (length == 0)
             return false;
-        const Part &part = Vocabulary[found->part];
         if (count < KeptParts) [[likely]] {
-            parts.part[count++] = &part;
+            parts.part[count++] = part;
         } else {
             parts.more = true;
         }
-        holdsNull = holdsNull || found->null;
-        at += found->length;
+        holdsNull = holdsNull || part->kind == Kind::Null;
+        at += length;
         if (at == end || ByteKinds[*at] == Separator) {
             letters.PassTo(at);
             parts.count = count;
