@@ -1,12 +1,14 @@
-// The words are read in one pass over the text as it stands: its bytes are
-// made plain on the way (soft hyphens go; a letter and a combining diaeresis
-// become one letter, as Unicode's NFC writes them), folded (lower case, "ä" as
-// "ae", "ß" as "ss") and walked through a trie of the core's number words, a
-// word (the text between blanks and hyphens) at a time, the longest part
-// first. Where the longest parts leave a rest that cannot be cut, the word is
-// cut again, each part the longest whose rest can be cut. The parts are then
-// read group by group from the largest scale down, each group as
-// [multiplier] hundert [und] [units und] tens.
+// The words are read in one pass over the text, a word (the text between
+// blanks and hyphens) at a time, the longest part first. Most texts are ASCII
+// and the letters of Latin-1 as they stand: there each part is found at once
+// among the spellings of the core's number words (see Spellings). Any other
+// text is made plain on the way (soft hyphens go; a letter and a combining
+// diaeresis become one letter, as Unicode's NFC writes them), folded (lower
+// case, "ä" as "ae", "ß" as "ss") and walked through a trie of the same words,
+// as are the words that the spellings do not cut. Where the longest parts
+// leave a rest that cannot be cut, the word is cut again, each part the
+// longest whose rest can be cut. The parts are then read group by group from
+// the largest scale down, each group as [multiplier] hundert [und] [units und] tens.
 #include "number/forms.h"
 
 #include <algorithm>
