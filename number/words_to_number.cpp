@@ -163,13 +163,14 @@ constexpr Trie Words = MakeTrie();
 // each is compared with the sixteen bytes at the place at once. A byte of the
 // text matches in either case: a letter of ASCII in lower case is the byte
 // with 0x20 set (which no other byte is), and so is the second byte of "ä",
-// "ö", "ü" (0xA4, 0xB6, 0xBC; upper case 0x84, 0x96, 0x9C).
+// "ö", "ü" (0xA4, 0xB6, 0xBC; upper case 0x84, 0x96, 0x9C). After the pattern
+// both its bytes and what is set in the text are 0xFF, so that any text matches there.
 struct Spelling16 {
-    std::array<uint64_t, 2> bytes{};  // the pattern, lower case, 0 after it
-    std::array<uint64_t, 2> fold{};   // 0x20 where a byte matches in either case
-    std::array<uint64_t, 2> mask{};   // 0xFF for each byte of the pattern
-    uint8_t length = 0;               // of the pattern
-    const Part *part = nullptr;       // in the vocabulary
+    std::array<uint64_t, 2> bytes{~uint64_t{0}, ~uint64_t{0}};  // the pattern, lower case
+    std::array<uint64_t, 2> fold{~uint64_t{0},
+                                 ~uint64_t{0}};  // set in the text: 0x20 where a byte matches in either case
+    uint8_t length = 0;                          // of the pattern
+    const Part *part = nullptr;                  // in the vocabulary
 };
 
 constexpr int MaxSpellings = 96;
@@ -212,9 +213,9 @@ constexpr SpellingTable MakeSpellings() {
                 Spelling16 &s = next.spelling;
                 if (s.length == MaxPartLetters)
                     throw "a spelling longer than sixteen bytes";
-                s.bytes[s.length / 8] |= uint64_t{byte} << (8 * (s.length % 8));
-                s.fold[s.length / 8] |= uint64_t{fold} << (8 * (s.length % 8));
-                s.mask[s.length / 8] |= uint64_t{0xFF} << (8 * (s.length % 8));
+                const int shift = 8 * (s.length % 8);
+                s.bytes[s.length / 8] = (s.bytes[s.length / 8] & ~(uint64_t{0xFF} << shift)) | uint64_t{byte} << shift;
+                s.fold[s.length / 8] = (s.fold[s.length / 8] & ~(uint64_t{0xFF} << shift)) | uint64_t{fold} << shift;
                 ++s.length;
                 return next;
             };
@@ -755,8 +756,7 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
         int length = 0;
         const Part *part = nullptr;
         for (const Spelling16 *s = longest + Spellings.count[key]; s-- != longest;) {
-            const bool matches = ((((low | s->fold[0]) & s->mask[0]) ^ s->bytes[0]) |
-                                  (((high | s->fold[1]) & s->mask[1]) ^ s->bytes[1])) == 0;
+            const bool matches = (((low | s->fold[0]) ^ s->bytes[0]) | ((high | s->fold[1]) ^ s->bytes[1])) == 0;
             length = matches ? s->length : length;
             part = matches ? s->part : part;
         }
