@@ -691,14 +691,31 @@ struct Parts {
     int count = 0;
     bool more = false;  // there are parts beyond those kept
     bool holdsNull = false;
+    bool holdsMarks = false;  // a "minus" or "Komma" among those kept
 
     void Add(const Part &p) {
         if (count < KeptParts) {
             part[count++] = &p;
+            holdsMarks = holdsMarks || IsMark(p);
         } else {
             more = true;
         }
         holdsNull = holdsNull || p.kind == Kind::Null;
+    }
+
+    static bool IsMark(const Part &p) { return p.kind == Kind::Minus || p.kind == Kind::Komma; }
+
+    // What the parts are up to here, to come back to.
+    struct Kept {
+        int count = 0;
+        bool more = false, holdsNull = false, holdsMarks = false;
+    };
+    Kept Here() const { return {count, more, holdsNull, holdsMarks}; }
+    void Return(const Kept &kept) {
+        count = kept.count;
+        more = kept.more;
+        holdsNull = kept.holdsNull;
+        holdsMarks = kept.holdsMarks;
     }
 
     // Whether a part is "null".
@@ -735,7 +752,7 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
     const unsigned char *at = letters.At();
     const unsigned char *const end = letters.TextEnd();
     int count = parts.count;
-    bool holdsNull = parts.holdsNull;
+    bool holdsNull = parts.holdsNull, holdsMarks = parts.holdsMarks;
     for (;;) {
         // The sixteen bytes from here, 0 past the end of the text.
         const std::size_t left = static_cast<std::size_t>(end - at);
@@ -764,6 +781,7 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
             return false;
         if (count < KeptParts) [[likely]] {
             parts.part[count++] = part;
+            holdsMarks = holdsMarks || Parts::IsMark(*part);
         } else {
             parts.more = true;
         }
@@ -773,6 +791,7 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
             letters.PassTo(at);
             parts.count = count;
             parts.holdsNull = holdsNull;
+            parts.holdsMarks = holdsMarks;
             return true;
         }
     }
@@ -800,16 +819,13 @@ template <class Source>
 bool CutWord(Source &letters, Parts &parts, Candidates<Source> &found) {
     // Most words are cut by taking the longest part each time; where that leaves a rest that
     // cannot be cut, the word is cut again, each part the longest whose rest can be cut.
-    const int kept = parts.count;
-    const bool more = parts.more, holdsNullBefore = parts.holdsNull;
+    const Parts::Kept kept = parts.Here();
     Source at = letters;
     if (CutGreedily(at, parts)) {
         letters = at;
         return true;
     }
-    parts.count = kept;
-    parts.more = more;
-    parts.holdsNull = holdsNullBefore;
+    parts.Return(kept);
     bool holdsNull = false;
     if (!Cuttable(letters, &holdsNull))
         return false;
@@ -1033,13 +1049,10 @@ bool CutWords(Source letters, Parts &parts, TextOut &reason, Spelling spelling, 
     while (letters.NextWord()) {
         if constexpr (std::is_same_v<Source, PlainLetters>) {
             // Most words are read at once.
-            const int kept = parts.count;
-            const bool more = parts.more, holdsNull = parts.holdsNull;
+            const Parts::Kept kept = parts.Here();
             if (CutAtOnce(letters, parts))
                 continue;
-            parts.count = kept;
-            parts.more = more;
-            parts.holdsNull = holdsNull;
+            parts.Return(kept);
         }
         const Source word = letters;
         if (!CutWord(letters, parts, found) || notPlain) {
@@ -1068,8 +1081,7 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     bool cut = CutWords(PlainLetters(text, notPlain), parts, reason, options.spelling, notPlain);
     if (notPlain) {
         // The text must be made plain: read again from the start.
-        parts.count = 0;
-        parts.more = parts.holdsNull = false;
+        parts.Return({});
         reason = reasonAfterStart;
         const bool never = false;
         cut = CutWords(Letters(text), parts, reason, options.spelling, never);
@@ -1084,7 +1096,7 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     // between them is read alone.
     const bool minus = parts.part[0]->kind == Kind::Minus;
     int komma = parts.count;  // the first "Komma" after the sign, once it is passed
-    for (int at = minus; at < parts.count; ++at) {
+    for (int at = minus; parts.holdsMarks && at < parts.count; ++at) {
         const Kind kind = parts.part[at]->kind;
         komma = kind == Kind::Komma && komma == parts.count ? at : komma;
         if ((kind == Kind::Minus && at > 0) || (kind == Kind::Komma && at != komma) ||
