@@ -167,10 +167,9 @@ constexpr Trie Words = MakeTrie();
 // both its bytes and what is set in the text are 0xFF, so that any text matches there.
 struct Spelling16 {
     std::array<uint64_t, 2> bytes{~uint64_t{0}, ~uint64_t{0}};  // the pattern, lower case
-    std::array<uint64_t, 2> fold{~uint64_t{0},
-                                 ~uint64_t{0}};  // set in the text: 0x20 where a byte matches in either case
-    uint8_t length = 0;                          // of the pattern
-    const Part *part = nullptr;                  // in the vocabulary
+    std::array<uint64_t, 2> fold{~uint64_t{0}, ~uint64_t{0}};   // set in the text: 0x20 for either case
+    uint8_t length = 0;                                         // of the pattern
+    const Part *part = nullptr;                                 // in the vocabulary
 };
 
 constexpr int MaxSpellings = 96;
