@@ -743,15 +743,16 @@ inline uint64_t Little(const unsigned char *from, std::size_t size) {
 }
 
 // Cuts the word at letters into parts, each the longest of Spellings that
-// stands there, and passes over it; false, and nothing known, where none
-// stands or the word goes on with a byte that parts no words here.
+// stands there, and passes over it; false, with letters and the count of
+// parts as they were, where none stands or the word goes on with a byte that
+// parts no words here.
 bool CutAtOnce(PlainLetters &letters, Parts &parts) {
     if (!letters.AsItStands())
         return false;
     const unsigned char *at = letters.At();
     const unsigned char *const end = letters.TextEnd();
     int count = parts.count;
-    bool holdsNull = parts.holdsNull, holdsMarks = parts.holdsMarks;
+    bool more = parts.more, holdsNull = parts.holdsNull, holdsMarks = parts.holdsMarks;
     for (;;) {
         // The sixteen bytes from here, 0 past the end of the text.
         const std::size_t left = static_cast<std::size_t>(end - at);
@@ -782,13 +783,14 @@ bool CutAtOnce(PlainLetters &letters, Parts &parts) {
             parts.part[count++] = part;
             holdsMarks = holdsMarks || Parts::IsMark(*part);
         } else {
-            parts.more = true;
+            more = true;
         }
         holdsNull = holdsNull || part->kind == Kind::Null;
         at += length;
         if (at == end || ByteKinds[*at] == Separator) {
             letters.PassTo(at);
             parts.count = count;
+            parts.more = more;
             parts.holdsNull = holdsNull;
             parts.holdsMarks = holdsMarks;
             return true;
@@ -1048,10 +1050,8 @@ bool CutWords(Source letters, Parts &parts, TextOut &reason, Spelling spelling, 
     while (letters.NextWord()) {
         if constexpr (std::is_same_v<Source, PlainLetters>) {
             // Most words are read at once.
-            const Parts::Kept kept = parts.Here();
             if (CutAtOnce(letters, parts))
                 continue;
-            parts.Return(kept);
         }
         const Source word = letters;
         if (!CutWord(letters, parts, found) || notPlain) {
