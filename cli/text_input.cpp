@@ -1,6 +1,7 @@
 #include "cli/text_input.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -61,18 +62,27 @@ bool IsValidUtf8(std::string_view bytes) {
     }
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // Runs of ASCII, eight bytes at a time.
+        // Runs of ASCII, eight bytes at a time, to the first byte beyond it.
         if (bytes.size() - i >= 8) {
             uint64_t eight;
             std::memcpy(&eight, bytes.data() + i, 8);
-            if ((eight & 0x8080808080808080u) == 0) {
+            const uint64_t high = eight & 0x8080808080808080u;
+            if (high == 0) {
                 i += 8;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(high) / 8);
         }
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
             ++i;
+            continue;
+        }
+        // Two bytes, as the letters of Latin-1 are: never overlong from 0xC2 on.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         int more;

@@ -5,6 +5,7 @@
 // digits, and written out again it reads back to the same number; a text it
 // refuses gives a reason on one clean line, and its first bytes as a number of
 // as many digits as the second byte says, 1 to 60: its words read back to it.
+// Either way it reads alike with a soft hyphen in front.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@ namespace {
 void RequireReadsBack(const std::string &words, const std::string &number, const char *what) {
     const forms::Read back = forms::WordsToNumber(words);
     fuzz::Require(back.valid && back.digits == number, what);
+    fuzz::Require(forms::WordsToNumber("\u00AD" + words).digits == number, "read back with a soft hyphen in front");
 }
 
 // The layouts this program writes, by number: the window's lines joined as they stand or by a
@@ -46,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t count = 1 + data[1] % belvrano::MaxDigits;
     const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
     const forms::Read result = forms::WordsToNumber(text);
+    // A soft hyphen in front changes nothing, and it sends the text the way of those that are not
+    // plain as they stand: the words that are found at once are read as the trie reads them.
+    const forms::Read plain = forms::WordsToNumber("\u00AD" + std::string(text));
+    fuzz::Require(plain.valid == result.valid && plain.digits == result.digits && plain.reason == result.reason,
+                  "read alike with a soft hyphen in front");
     if (result.valid && result.digits.find_first_of("-,") != std::string::npos) {
         // A sign or decimals: the dictionary layout writes the same number back.
         const forms::Line words = forms::Run(belvrano::DictionaryWords, result.digits);

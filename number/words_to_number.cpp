@@ -1,17 +1,21 @@
-// The words are read in one pass over the text as it stands: its bytes are
-// made plain on the way (soft hyphens go; a letter and a combining diaeresis
-// become one letter, as Unicode's NFC writes them), folded (lower case, "ä" as
-// "ae", "ß" as "ss") and walked through a trie of the core's number words, a
-// word (the text between blanks and hyphens) at a time, the longest part
-// first. Where the longest parts leave a rest that cannot be cut, the word is
-// cut again, each part the longest whose rest can be cut. The parts are then
-// read group by group from the largest scale down, each group as
-// [multiplier] hundert [und] [units und] tens.
+// The words are read in one pass over the text, a word (the text between
+// blanks and hyphens) at a time, the longest part first. Most texts are ASCII
+// and the letters of Latin-1 as they stand: there each part is found at once
+// among the spellings of the core's number words (see Spellings). Any other
+// text is made plain on the way (soft hyphens go; a letter and a combining
+// diaeresis become one letter, as Unicode's NFC writes them), folded (lower
+// case, "ä" as "ae", "ß" as "ss") and walked through a trie of the same words,
+// as are the words that the spellings do not cut. Where the longest parts
+// leave a rest that cannot be cut, the word is cut again, each part the
+// longest whose rest can be cut. The parts are then read group by group from
+// the largest scale down, each group as [multiplier] hundert [und] [units und] tens.
 #include "number/forms.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "number/text_out.h"
 
@@ -95,9 +99,35 @@ constexpr std::array<const char *, 256> Umlauts = [] {
 constexpr int Other = 26;
 constexpr int End = -1;
 
-// The words of the vocabulary as a trie over their folded letters.
-// Its rows have 32 places for the 26 letters, so that the next node's row is
-// the node shifted: a walk waits for one load per letter, and no multiplication.
+// A part's letters folded, as the reader compares them: 0 to 25 for "a" to "z".
+constexpr int MaxPartLetters = 16;
+struct FoldedPart {
+    std::array<uint8_t, MaxPartLetters> letter{};
+    int length = 0;
+};
+
+constexpr FoldedPart Fold(std::string_view shown) {
+    FoldedPart folded;
+    const auto add = [&](char letter) {
+        if (folded.length == MaxPartLetters)
+            throw "a part longer than MaxPartLetters";
+        folded.letter[folded.length++] =
+            static_cast<uint8_t>((letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter) - 'a');
+    };
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        if (shown[at] == '\xC3') {
+            const char *umlaut = Umlauts[static_cast<unsigned char>(shown[++at])];
+            add(umlaut[0]);
+            add(umlaut[1]);
+        } else {
+            add(shown[at]);
+        }
+    }
+    return folded;
+}
+
+// The words of the vocabulary as a trie over their folded letters, for the
+// texts that Spellings does not read at once.
 constexpr int MaxNodes = 320;
 struct Trie {
     std::array<uint16_t, 32 * MaxNodes> next{};  // by 32 × node + letter; 0: none (the root is no one's child)
@@ -110,23 +140,13 @@ struct Trie {
 constexpr Trie MakeTrie() {
     Trie trie;
     for (std::size_t p = 0; p < Vocabulary.size(); ++p) {
-        const std::string_view shown = Vocabulary[p].shown;
+        const FoldedPart folded = Fold(Vocabulary[p].shown);
         int node = 0;
-        const auto step = [&](char letter) {
-            const int l = (letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter) - 'a';
-            uint16_t &edge = trie.next[(node << 5) | l];
+        for (int at = 0; at < folded.length; ++at) {
+            uint16_t &edge = trie.next[(node << 5) | folded.letter[at]];
             if (edge == 0)
                 edge = static_cast<uint16_t>(trie.nodes++);
             node = edge;
-        };
-        for (std::size_t at = 0; at < shown.size(); ++at) {
-            if (shown[at] == '\xC3') {
-                const char *folded = Umlauts[static_cast<unsigned char>(shown[++at])];
-                step(folded[0]);
-                step(folded[1]);
-            } else {
-                step(shown[at]);
-            }
         }
         trie.part[node] = static_cast<uint8_t>(p + 1);
     }
@@ -134,33 +154,122 @@ constexpr Trie MakeTrie() {
 }
 constexpr Trie Words = MakeTrie();
 
-// The trie as an automaton that cuts a word by taking the longest part each
-// time: by node and letter the node it goes on to, and the part that ends
-// before the letter when none goes on with it there (the letter then starts the
-// next part, from the root). The root (0) where the walk cannot go on: where
-// no part goes on and none ends, or where the letter starts none.
-// The nodes are named by their rows (32 × the node), so that the next place
-// of a walk is the row and the letter: a step waits for one load and an "or".
-struct Step {
-    std::array<uint16_t, 32 * MaxNodes> row{};   // by row + letter: the row it goes on to
-    std::array<uint8_t, 32 * MaxNodes> ended{};  // and the part that ends before the letter, 1 + its index
+// The longest part at a place in a word, found at once where the text is as
+// most texts are (see PlainLetters): a walk of the trie takes a step for each
+// letter, while the words of a number are long. Every way the parts may be
+// spelt in the text as it stands (each "ae", "oe", "ue", "ss" of a part also
+// as "ä", "ö", "ü", "ß") is a pattern of at most sixteen bytes; the first three
+// bytes of a place pick the patterns that start alike, the longest first, and
+// each is compared with the sixteen bytes at the place at once. A byte of the
+// text matches in either case: a letter of ASCII in lower case is the byte
+// with 0x20 set (which no other byte is), and so is the second byte of "ä",
+// "ö", "ü" (0xA4, 0xB6, 0xBC; upper case 0x84, 0x96, 0x9C). After the pattern
+// both its bytes and what is set in the text are 0xFF, so that any text matches there.
+struct Spelling16 {
+    std::array<uint64_t, 2> bytes{~uint64_t{0}, ~uint64_t{0}};  // the pattern, lower case
+    std::array<uint64_t, 2> fold{~uint64_t{0}, ~uint64_t{0}};   // set in the text: 0x20 for either case
+    uint8_t length = 0;                                         // of the pattern
+    const Part *part = nullptr;                                 // in the vocabulary
 };
 
-constexpr Step Steps = [] {
-    Step steps;
-    for (int node = 0; node < Words.nodes; ++node) {
-        for (int letter = 0; letter < 26; ++letter) {
-            int next = Words.Next(node, letter), ended = 0;
-            if (next == 0 && node != 0 && Words.part[node] != 0) {
-                ended = Words.part[node];
-                next = Words.Next(0, letter);
+constexpr int MaxSpellings = 96;
+constexpr int SpellingKeys = 512;  // by a hash of the first three bytes, lower case
+
+constexpr int SpellingKey(uint32_t firstThree, uint32_t factor) {
+    return static_cast<int>(((firstThree | 0x202020u) * factor) >> 23);
+}
+
+struct SpellingTable {
+    uint32_t factor = 0;                              // of the hash, such that no two starts share a key
+    std::array<Spelling16, MaxSpellings> spelling{};  // by key, the longest first within a key
+    std::array<uint8_t, SpellingKeys> first{};        // by key: the first of its spellings
+    std::array<uint8_t, SpellingKeys> count{};        // and how many
+};
+
+constexpr SpellingTable MakeSpellings() {
+    std::array<Spelling16, MaxSpellings> all{};
+    std::array<int, MaxSpellings> keys{};
+    int n = 0;
+    for (std::size_t p = 0; p < Vocabulary.size(); ++p) {
+        const FoldedPart folded = Fold(Vocabulary[p].shown);
+        // Each spelling as the letters it has taken so far: a choice at each "ae", "oe", "ue", "ss".
+        struct Partial {
+            Spelling16 spelling;
+            int letters = 0;
+        };
+        std::array<Partial, 16> partial{};
+        int partials = 1;
+        partial[0].spelling.part = &Vocabulary[p];
+        while (partials > 0) {
+            Partial current = partial[--partials];
+            if (current.letters == folded.length) {
+                if (n == MaxSpellings)
+                    throw "more spellings than MaxSpellings";
+                all[n++] = current.spelling;
+                continue;
             }
-            steps.row[(node << 5) | letter] = static_cast<uint16_t>(next << 5);
-            steps.ended[(node << 5) | letter] = static_cast<uint8_t>(next == 0 ? 0 : ended);
+            const auto push = [&](Partial next, uint8_t byte, uint8_t fold) {
+                Spelling16 &s = next.spelling;
+                if (s.length == MaxPartLetters)
+                    throw "a spelling longer than sixteen bytes";
+                const int shift = 8 * (s.length % 8);
+                s.bytes[s.length / 8] = (s.bytes[s.length / 8] & ~(uint64_t{0xFF} << shift)) | uint64_t{byte} << shift;
+                s.fold[s.length / 8] = (s.fold[s.length / 8] & ~(uint64_t{0xFF} << shift)) | uint64_t{fold} << shift;
+                ++s.length;
+                return next;
+            };
+            const char letter = static_cast<char>('a' + folded.letter[current.letters]);
+            Partial ascii = push(current, static_cast<uint8_t>(letter), 0x20);
+            ++ascii.letters;
+            partial[partials++] = ascii;
+            if (current.letters + 1 < folded.length) {
+                const char second = static_cast<char>('a' + folded.letter[current.letters + 1]);
+                for (int b = 0x80; b < 0x100; ++b) {
+                    const char *umlaut = Umlauts[b];
+                    // The lower-case byte of each letter that folds to these two.
+                    if (umlaut == nullptr || umlaut[0] != letter || umlaut[1] != second ||
+                        (b != 0x9F && (b & 0x20) == 0))
+                        continue;
+                    Partial twoLetters = push(push(current, 0xC3, 0), static_cast<uint8_t>(b), b == 0x9F ? 0 : 0x20);
+                    twoLetters.letters += 2;
+                    partial[partials++] = twoLetters;
+                }
+            }
         }
     }
-    return steps;
-}();
+    // The first odd factor from the golden ratio's under which no two starts share a key.
+    uint32_t factor = 0x9E3779B1u;
+    for (bool shared = true; shared; factor += 2) {
+        shared = false;
+        for (int k = 0; k < n && !shared; ++k) {
+            keys[k] = SpellingKey(static_cast<uint32_t>(all[k].bytes[0] & 0xFFFFFF), factor);
+            for (int j = 0; j < k && !shared; ++j)
+                shared = keys[j] == keys[k] && (all[j].bytes[0] & 0xFFFFFF) != (all[k].bytes[0] & 0xFFFFFF);
+        }
+    }
+    factor -= 2;
+    // The spellings in the order of their keys, the longest first within a key: of two that
+    // match at a place, one starts the other.
+    std::array<int, MaxSpellings> order{};
+    for (int k = 0; k < n; ++k) {
+        int at = k;
+        for (; at > 0 && (keys[order[at - 1]] > keys[k] ||
+                          (keys[order[at - 1]] == keys[k] && all[order[at - 1]].length < all[k].length));
+             --at)
+            order[at] = order[at - 1];
+        order[at] = k;
+    }
+    SpellingTable table;
+    table.factor = factor;
+    for (int at = 0; at < n; ++at) {
+        const int k = order[at];
+        if (table.count[keys[k]]++ == 0)
+            table.first[keys[k]] = static_cast<uint8_t>(at);
+        table.spelling[at] = all[k];
+    }
+    return table;
+}
+constexpr SpellingTable Spellings = MakeSpellings();
 
 // What a byte of a text is, as it stands: a letter that nothing after it can
 // change (0 to 25, "a" to "z", either case); Base and the letter for "a", "o",
@@ -468,6 +577,13 @@ public:
         return End;
     }
 
+    // The bytes from here to the end of the text, where no letter is pending; what CutAtOnce
+    // reads there it passes over with PassTo.
+    bool AsItStands() const { return pending_ < 0; }
+    const unsigned char *At() const { return at_; }
+    const unsigned char *TextEnd() const { return end_; }
+    void PassTo(const unsigned char *at) { at_ = at; }
+
     std::string_view Shown(std::array<char, 4 * QuotedCharacters + 4> &) const {
         const unsigned char *end = at_;
         while (end != end_ && ByteKinds[*end] != Separator) {
@@ -569,94 +685,133 @@ constexpr std::array<std::array<char, 3>, 1000> GroupDigits = [] {
 constexpr int KeptParts = 256;
 
 // The parts of a text, as many as are kept, and what the reader needs to know of the rest.
-// The vocabulary's parts by 1 + their index, as the trie names them; none for 0.
-constexpr auto PartAt = [] {
-    std::array<const Part *, Vocabulary.size() + 1> parts{};
-    for (std::size_t p = 0; p < Vocabulary.size(); ++p)
-        parts[p + 1] = &Vocabulary[p];
-    return parts;
-}();
-constexpr int NullPart = 1;  // "null", the first part of the vocabulary
-static_assert(Vocabulary[NullPart - 1].kind == Kind::Null);
-
 struct Parts {
     std::array<const Part *, KeptParts> part;  // into the vocabulary
     int count = 0;
     bool more = false;  // there are parts beyond those kept
     bool holdsNull = false;
+    bool holdsMarks = false;  // a "minus" or "Komma" among those kept
 
     void Add(const Part &p) {
         if (count < KeptParts) {
             part[count++] = &p;
+            holdsMarks = holdsMarks || IsMark(p);
         } else {
             more = true;
         }
         holdsNull = holdsNull || p.kind == Kind::Null;
     }
 
-    // Adds the part that the trie names p, if p names one (not 0), without a
-    // branch on p; whether a kept part is "null", HoldsNull looks up later.
-    void AddIf(int p) {
-        if (count < KeptParts) [[likely]] {
-            part[count] = PartAt[p];
-            count += p != 0;
-        } else {
-            more = more || p != 0;
-            holdsNull = holdsNull || p == NullPart;
-        }
+    static bool IsMark(const Part &p) { return p.kind == Kind::Minus || p.kind == Kind::Komma; }
+
+    // What the parts are up to here, to come back to.
+    struct Kept {
+        int count = 0;
+        bool more = false, holdsNull = false, holdsMarks = false;
+    };
+    Kept Here() const { return {count, more, holdsNull, holdsMarks}; }
+    void Return(const Kept &kept) {
+        count = kept.count;
+        more = kept.more;
+        holdsNull = kept.holdsNull;
+        holdsMarks = kept.holdsMarks;
     }
 
     // Whether a part is "null".
-    bool HoldsNull() const {
-        for (int at = 0; at < count && !holdsNull; ++at) {
-            if (part[at]->kind == Kind::Null)
-                return true;
-        }
-        return holdsNull;
-    }
+    bool HoldsNull() const { return holdsNull; }
 };
 
-// Cuts the word at letters into parts by taking the longest part each time, in
-// one walk through Steps: where a part ends and none goes on, the letter that
-// follows starts the next part; only where the walk passes the end of the
-// longest part without an end of its own does it go back to there. False when
-// a rest is left that no part starts; letters is then left anywhere in the word.
+// The bytes at from, as many as size (at most eight), the first of them lowest.
+inline uint64_t Little(const unsigned char *from, std::size_t size) {
+    if (size == 8 || size == 4) {
+        uint64_t value = 0;
+        if (size == 8) {
+            std::memcpy(&value, from, 8);
+        } else {
+            uint32_t four;
+            std::memcpy(&four, from, 4);
+            value = four;
+        }
+        if constexpr (std::endian::native == std::endian::big)
+            value = size == 8 ? __builtin_bswap64(value) : __builtin_bswap32(static_cast<uint32_t>(value));
+        return value;
+    }
+    uint64_t value = 0;
+    for (std::size_t k = 0; k < size; ++k)
+        value |= uint64_t{from[k]} << (8 * k);
+    return value;
+}
+
+// Cuts the word at letters into parts, each the longest of Spellings that
+// stands there, and passes over it; false, with letters and the count of
+// parts as they were, where none stands or the word goes on with a byte that
+// parts no words here.
+bool CutAtOnce(PlainLetters &letters, Parts &parts) {
+    if (!letters.AsItStands())
+        return false;
+    const unsigned char *at = letters.At();
+    const unsigned char *const end = letters.TextEnd();
+    int count = parts.count;
+    bool more = parts.more, holdsNull = parts.holdsNull, holdsMarks = parts.holdsMarks;
+    for (;;) {
+        // The sixteen bytes from here, 0 past the end of the text.
+        const std::size_t left = static_cast<std::size_t>(end - at);
+        uint64_t low = 0, high = 0;
+        if (left >= 16) [[likely]] {
+            low = Little(at, 8);
+            high = Little(at + 8, 8);
+        } else if (left > 8) {
+            low = Little(at, 8);
+            high = Little(end - 8, 8) >> (8 * (16 - left));
+        } else {
+            low = left >= 4 ? Little(at, 4) | Little(end - 4, 4) << (8 * (left - 4)) : Little(at, left);
+        }
+        const int key = SpellingKey(static_cast<uint32_t>(low & 0xFFFFFF), Spellings.factor);
+        // The longest that matches: the last match of the spellings from the shortest on.
+        const Spelling16 *const longest = &Spellings.spelling[Spellings.first[key]];
+        // (The length and the part are taken as they are compared: the next place waits for no further load.)
+        int length = 0;
+        const Part *part = nullptr;
+        for (const Spelling16 *s = longest + Spellings.count[key]; s-- != longest;) {
+            const bool matches = (((low | s->fold[0]) ^ s->bytes[0]) | ((high | s->fold[1]) ^ s->bytes[1])) == 0;
+            length = matches ? s->length : length;
+            part = matches ? s->part : part;
+        }
+        if (length == 0)
+            return false;
+        if (count < KeptParts) [[likely]] {
+            parts.part[count++] = part;
+            holdsMarks = holdsMarks || Parts::IsMark(*part);
+        } else {
+            more = true;
+        }
+        holdsNull = holdsNull || part->kind == Kind::Null;
+        at += length;
+        if (at == end || ByteKinds[*at] == Separator) {
+            letters.PassTo(at);
+            parts.count = count;
+            parts.more = more;
+            parts.holdsNull = holdsNull;
+            parts.holdsMarks = holdsMarks;
+            return true;
+        }
+    }
+}
+
+// Cuts the word at letters into parts by taking the longest part each time;
+// false when a rest is left that no part starts. letters is left at the word's
+// end, or, on false, anywhere in the word.
 template <class Source>
 bool CutGreedily(Source &letters, Parts &parts) {
-    int row = 0;                                         // of the node the walk is at
-    typename Source::Place longestEnd = letters.Here();  // where the longest part of the walk so far ends
-    int longest = 0;                                     // 1 + its index in the vocabulary; 0: none yet
-    for (;;) {
-        const int letter = letters.Next();
-        int next = 0;
-        if (letter == End) {
-            if (const int p = Words.part[row >> 5]) {
-                parts.Add(Vocabulary[p - 1]);
-                return true;
-            }
-            if (row == 0)
-                return true;
-        } else if (letter != Other) {
-            next = Steps.row[row | letter];
-        }
-        if (next != 0) [[likely]] {
-            const int ended = Steps.ended[row | letter];
-            parts.AddIf(ended);
-            row = next;
-            // The longest part so far ends here if one ends here.
-            const int p = Words.part[row >> 5];
-            longest = p != 0 ? p : ended != 0 ? 0 : longest;
-            longestEnd = p != 0 ? letters.Here() : longestEnd;
-            continue;
-        }
-        // The walk cannot go on: back to the end of the longest part, the next part starts there.
-        if (longest == 0)
+    Candidates<Source> found;
+    while (!letters.AtWordEnd()) {
+        Match(letters, found, false);
+        if (found.count == 0)
             return false;
-        parts.Add(Vocabulary[longest - 1]);
-        letters.Return(longestEnd);
-        longest = 0;
-        row = 0;
+        parts.Add(*found.part[0]);
+        letters = found.after[0];
     }
+    return letters.Next() == End;
 }
 
 // Cuts the word at letters into parts; false when some of it is no part.
@@ -665,16 +820,13 @@ template <class Source>
 bool CutWord(Source &letters, Parts &parts, Candidates<Source> &found) {
     // Most words are cut by taking the longest part each time; where that leaves a rest that
     // cannot be cut, the word is cut again, each part the longest whose rest can be cut.
-    const int kept = parts.count;
-    const bool more = parts.more, holdsNullBefore = parts.holdsNull;
+    const Parts::Kept kept = parts.Here();
     Source at = letters;
     if (CutGreedily(at, parts)) {
         letters = at;
         return true;
     }
-    parts.count = kept;
-    parts.more = more;
-    parts.holdsNull = holdsNullBefore;
+    parts.Return(kept);
     bool holdsNull = false;
     if (!Cuttable(letters, &holdsNull))
         return false;
@@ -896,6 +1048,11 @@ template <class Source>
 bool CutWords(Source letters, Parts &parts, TextOut &reason, Spelling spelling, const bool &notPlain) {
     Candidates<Source> found;
     while (letters.NextWord()) {
+        if constexpr (std::is_same_v<Source, PlainLetters>) {
+            // Most words are read at once.
+            if (CutAtOnce(letters, parts))
+                continue;
+        }
         const Source word = letters;
         if (!CutWord(letters, parts, found) || notPlain) {
             if (notPlain)
@@ -923,8 +1080,7 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     bool cut = CutWords(PlainLetters(text, notPlain), parts, reason, options.spelling, notPlain);
     if (notPlain) {
         // The text must be made plain: read again from the start.
-        parts.count = 0;
-        parts.more = parts.holdsNull = false;
+        parts.Return({});
         reason = reasonAfterStart;
         const bool never = false;
         cut = CutWords(Letters(text), parts, reason, options.spelling, never);
@@ -938,11 +1094,10 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     // "minus" first and "Komma" before the decimals, which are digits one by one: the number
     // between them is read alone.
     const bool minus = parts.part[0]->kind == Kind::Minus;
-    int komma = minus ? 1 : 0;
-    while (komma < parts.count && parts.part[komma]->kind != Kind::Komma)
-        ++komma;
-    for (int at = minus; at < parts.count; ++at) {
+    int komma = parts.count;  // the first "Komma" after the sign, once it is passed
+    for (int at = minus; parts.holdsMarks && at < parts.count; ++at) {
         const Kind kind = parts.part[at]->kind;
+        komma = kind == Kind::Komma && komma == parts.count ? at : komma;
         if ((kind == Kind::Minus && at > 0) || (kind == Kind::Komma && at != komma) ||
             (at > komma && kind != Kind::Unit && kind != Kind::Null)) {
             reason << "„" << parts.part[at]->shown << "“ darf nicht "
@@ -975,9 +1130,7 @@ Written WriteNumber(std::string_view text, Room room, const Options &options) {
     while (top > 0 && groups[top] == 0)
         --top;
     char *out = room.begin();
-    bool nonZero = false;
-    for (const int16_t group : groups)
-        nonZero = nonZero || group != 0;
+    bool nonZero = groups[top] != 0;
     for (int at = komma + 1; at < parts.count; ++at)
         nonZero = nonZero || parts.part[at]->value != 0;
     if (minus && nonZero)
