@@ -82,14 +82,7 @@ static_assert(ScaleNamesFitSixteenBytes());
     const std::size_t fast = layout.lineLength == 0 ? MaxDigits : 3 * ShortGroups;
     if (count - 1 < fast) [[likely]] {
         SlotStream stream(room.begin());
-        const Lowest lowest = LayGroups(layout, digits.data(), static_cast<int>(count), stream);
-        if (lowest.value == 0) [[unlikely]] {
-            stream.Add(layout.zero);  // the groups of 0 wrote nothing
-        } else {
-            EndWords(layout, lowest, stream);
-        }
-        if (layout.suffix.size != 0)
-            stream.Add(layout.suffix);
+        LayNumber(layout, digits.data(), static_cast<int>(count), stream);
         return {stream.End(), true};
     }
     return WriteDigitsGenerally(layout, digits, room);
