@@ -5,7 +5,9 @@
 // small enough to stay in the first-level cache while the output streams
 // through it. Everything else takes the general path (core.cpp), which words
 // every number the same way. It stands in a header, so that a caller's loop
-// over many numbers (zahlwort's lines) keeps it inline.
+// over many numbers (zahlwort's lines) keeps it inline. Texts of one or two
+// digits may skip even that: their whole results stand in tables that the
+// compiler fills by laying each out (ShortResults).
 
 #include <algorithm>
 
@@ -137,6 +139,57 @@ struct PaddedCopy {
     }
     copy.size = size;
     return wrong == 0;
+}
+
+// A number's pieces appended to one slot, for a result that fits one.
+class SlotPieces {
+public:
+    constexpr explicit SlotPieces(Slot &slot) : slot_(slot) {}
+
+    constexpr void Group(const ShortSlot &hundreds, const Slot &end) {
+        slot_.Append(hundreds.view()).Append(end.view());
+    }
+    constexpr void Scale(const Slot &name) { slot_.Append(name.view()); }
+    constexpr void Drop(std::size_t bytes) { slot_.Drop(bytes); }
+    constexpr void Add(const ShortSlot &text) { slot_.Append(text.view()); }
+    constexpr void Add(const Slot &text) { slot_.Append(text.view()); }
+
+private:
+    Slot &slot_;
+};
+
+// The shortest texts, of one or two digits, are the most frequent numbers, and
+// reading and laying them out costs more than their words: their whole results
+// stand in a table, by value, that the compiler fills with what LayNumber lays
+// out for each ("07" is worded as "7").
+using ShortResults = std::array<Slot, 100>;
+
+constexpr ShortResults MakeShortResults(const Layout &layout) {
+    ShortResults results{};
+    for (int value = 0; value < 100; ++value) {
+        const char digits[4] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10), '0', '0'};
+        SlotPieces pieces(results[value]);
+        LayNumber(layout, digits, 2, pieces);
+    }
+    return results;
+}
+
+// The value of text when it is one or two decimal digits, else -1.
+[[gnu::always_inline]] inline int ShortValue(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size - 1 >= 2)
+        return -1;
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'0'};  // of one digit: the digit itself
+    const unsigned last = static_cast<unsigned char>(text[size - 1]) - unsigned{'0'};
+    if (first > 9 || last > 9)
+        return -1;
+    return static_cast<int>(10 * first * (size - 1) + last);
+}
+
+// Writes words, a whole result from a table of short results, to room.
+[[gnu::always_inline]] inline Written WriteShort(const Slot &words, Room room) {
+    std::memcpy(room.begin(), &words, sizeof(Slot));
+    return {room.begin() + words.size, true};
 }
 
 // Writes the digits of text in layout to room, or the message for none or too

@@ -11,12 +11,26 @@ constexpr Layout LayoutIn(Spelling spelling) {
 
 }  // namespace
 
+constexpr std::array<std::array<Slot, 4>, 100> ShortLines = [] {
+    std::array<std::array<Slot, 4>, 100> table{};
+    for (int variant = 0; variant < 4; ++variant) {
+        const ShortResults results = MakeShortResults(InEveryVariant<LayoutIn>[variant]);
+        for (int value = 0; value < 100; ++value)
+            table[value][variant] = results[value];
+    }
+    return table;
+}();
+
 const Layout &LinesLayout(Spelling spelling) {
     return InEveryVariant<LayoutIn>[spelling == Spelling::Swiss];
 }
 
 const Layout &LinesLayout(const Options &options) {
     return InEveryVariant<LayoutIn>[VariantOf(options)];
+}
+
+Written WriteLongerLines(std::string_view text, Room room, const Options &options) {
+    return Capitalized(WriteText(LinesLayout(options), text, room), room.begin(), options);
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
