@@ -10,14 +10,6 @@
 
 namespace belvrano {
 
-namespace {
-
-[[gnu::noinline]] Result LongerLines(std::string_view text, Buffer &buffer, const Options &options) {
-    return number::ResultOf(number::WriteLongerLines, text, buffer, options);
-}
-
-}  // namespace
-
 // A text of one or two digits, the most frequent, is looked up before any
 // other work, so that it costs little more than the call; any other text is
 // written by a function of its own.
@@ -25,7 +17,7 @@ Result NumberLines(std::string_view text, Buffer &buffer, const Options &options
     const number::Written written = number::WriteShortLines(text, number::Room(buffer), options);
     if (written.end != nullptr)
         return number::ResultIn(written, buffer);
-    return LongerLines(text, buffer, options);
+    return number::LongerLinesResult(text, buffer, options);
 }
 
 Result DictionaryWords(std::string_view text, Buffer &buffer, const Options &options) {

@@ -101,6 +101,9 @@ inline belvrano::Result ResultIn(Written written, const belvrano::Buffer &buffer
     return {written.ok, std::string_view(buffer.bytes, static_cast<std::size_t>(written.end - buffer.bytes))};
 }
 
+// The window's lines of a text that is not one or two digits, as the result in buffer.
+belvrano::Result LongerLinesResult(std::string_view text, belvrano::Buffer &buffer, const Options &options);
+
 // The result of form for text, written to buffer.
 inline belvrano::Result ResultOf(TextForm form, std::string_view text, belvrano::Buffer &buffer,
                                  const Options &options) {

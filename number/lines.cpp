@@ -29,8 +29,20 @@ const Layout &LinesLayout(const Options &options) {
     return InEveryVariant<LayoutIn>[VariantOf(options)];
 }
 
-Written WriteLongerLines(std::string_view text, Room room, const Options &options) {
+namespace {
+
+[[gnu::always_inline]] inline Written LongerLines(std::string_view text, Room room, const Options &options) {
     return Capitalized(WriteText(LinesLayout(options), text, room), room.begin(), options);
+}
+
+}  // namespace
+
+Written WriteLongerLines(std::string_view text, Room room, const Options &options) {
+    return LongerLines(text, room, options);
+}
+
+belvrano::Result LongerLinesResult(std::string_view text, belvrano::Buffer &buffer, const Options &options) {
+    return ResultIn(LongerLines(text, Room(buffer), options), buffer);
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {
