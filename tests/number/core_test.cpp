@@ -204,6 +204,28 @@ TEST(Core, ShortTextsGiveTheGeneralPathsBytes) {
     }
 }
 
+// A text of digits up to 32 bytes long is checked and copied in words that
+// overlap: at every place of every size, a byte that is no digit (or a digit)
+// gives the general path's bytes and status.
+TEST(Core, DigitTextsOfEverySizeGiveTheGeneralPathsBytes) {
+    const belvrano::Options options;
+    for (std::size_t size = 1; size <= 40; ++size) {
+        std::string digits;
+        for (std::size_t at = 0; at < size; ++at)
+            digits += static_cast<char>('1' + (at * 7) % 9);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char other : {'/', ':', ' ', '\0', '\xff', '\xb0', '\x3a', '\x2f', 'a', '0'}) {
+                std::string text = digits;
+                text[at] = other;
+                const forms::Line expected = GeneralLines(text, options);
+                const forms::Line lines = forms::Run(belvrano::NumberLines, text, options);
+                ASSERT_EQ(lines.text, expected.text) << text;
+                ASSERT_EQ(lines.ok, expected.ok) << text;
+            }
+        }
+    }
+}
+
 // A form writes at most Buffer::MaxSize bytes of result and touches at most Slack bytes behind them,
 // for the longest words there are and for reasons that quote long texts full of escapes.
 TEST(Core, NoFormWritesPastItsRoom) {
