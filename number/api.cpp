@@ -10,8 +10,14 @@
 
 namespace belvrano {
 
+// A text of one or two digits, the most frequent, is looked up before any
+// other work, so that it costs little more than the call; any other text is
+// written by a function of its own.
 Result NumberLines(std::string_view text, Buffer &buffer, const Options &options) {
-    return number::ResultOf(number::WriteLines, text, buffer, options);
+    const number::Written written = number::WriteShortLines(text, number::Room(buffer), options);
+    if (written.end != nullptr)
+        return number::ResultIn(written, buffer);
+    return number::LongerLinesResult(text, buffer, options);
 }
 
 Result DictionaryWords(std::string_view text, Buffer &buffer, const Options &options) {

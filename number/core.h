@@ -155,14 +155,14 @@ struct Lowest {
 // bytes may be read from digits) from the highest down as pieces: each
 // group's words, then its scale name; a group of 0 gives empty pieces.
 template <class Pieces>
-[[gnu::always_inline]] inline Lowest LayGroups(const Layout &layout, const char *digits, int count, Pieces &pieces) {
+[[gnu::always_inline]] constexpr Lowest LayGroups(const Layout &layout, const char *digits, int count, Pieces &pieces) {
     const WordTables &words = *layout.words;
     const int groups = (count + 2) / 3;
     // The leading group, of one to three digits, read branch-free as three: the
     // bytes from its first digit, moved up so that the missing digits are zeros.
     const int lead = count - 3 * (groups - 1);
-    uint32_t first;
-    std::memcpy(&first, digits, 4);
+    const auto byte = [digits](int at) { return uint32_t{static_cast<unsigned char>(digits[at])}; };
+    uint32_t first = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;  // one load, the first digit lowest
     first = ((first - 0x30303030u) << (8 * (3 - lead))) & 0xFFFFFFu;
     int hundreds = static_cast<int>(first & 0xFF);
     int rest = 10 * static_cast<int>((first >> 8) & 0xFF) + static_cast<int>(first >> 16);
@@ -203,7 +203,7 @@ inline constexpr std::array<ShortSlot, MaxGroups> RoundStems = [] {
 
 // Ends the pieces of a number whose lowest group that is not 0 is lowest, as the layout ends its words.
 template <class Pieces>
-[[gnu::always_inline]] inline void EndWords(const Layout &layout, Lowest lowest, Pieces &pieces) {
+[[gnu::always_inline]] constexpr void EndWords(const Layout &layout, Lowest lowest, Pieces &pieces) {
     switch (layout.end) {
     case End::AsLaid:
         return;
@@ -234,6 +234,22 @@ template <class Pieces>
     }
 }
 
+// Lays out the number of the count digits at digits (1 to MaxDigits, 4 bytes
+// readable from digits) as pieces: its groups, then the words of zero or the
+// layout's end of the words, then its suffix; true unless they are zeros only.
+template <class Pieces>
+[[gnu::always_inline]] constexpr bool LayNumber(const Layout &layout, const char *digits, int count, Pieces &pieces) {
+    const Lowest lowest = LayGroups(layout, digits, count, pieces);
+    if (lowest.value == 0) [[unlikely]] {
+        pieces.Add(layout.zero);  // the groups of 0 wrote nothing
+    } else {
+        EndWords(layout, lowest, pieces);
+    }
+    if (layout.suffix.size != 0)
+        pieces.Add(layout.suffix);
+    return lowest.value != 0;
+}
+
 // The digits of a text, read as the window reads them: every character but a
 // digit is a grouping mark; leading zeros count towards the limit.
 struct Digits {
@@ -261,6 +277,7 @@ public:
     void Scale(const Slot &name) { buffer_.AddPiece(name); }
     void Drop(std::size_t bytes) { buffer_.Drop(bytes); }
     void Add(const ShortSlot &text) { buffer_.AddPiece(MakeSlot(text.view())); }
+    void Add(const Slot &text) { buffer_.AddPiece(text); }
 
 private:
     LineBuffer &buffer_;
@@ -272,15 +289,9 @@ private:
 // counts in registers.
 [[gnu::always_inline]] inline bool LayDigits(const Layout &layout, const char *digits, int count, LineBuffer &buffer) {
     LinePieces pieces(buffer);
-    const Lowest lowest = LayGroups(layout, digits, count, pieces);
-    if (lowest.value == 0) {
-        buffer.AddPiece(layout.zero);
-    } else {
-        EndWords(layout, lowest, pieces);
-    }
-    buffer.AddPiece(layout.suffix);
+    const bool worded = LayNumber(layout, digits, count, pieces);
     buffer.AddPiece(EndMark);
-    return lowest.value != 0;
+    return worded;
 }
 
 // The general path for digits only: the message for none or too many.

@@ -26,9 +26,9 @@ constexpr Layout WithZwo(Layout layout, Spelling spelling) {
     return layout;
 }
 template <Layout (*LayoutIn)(Spelling)>
-inline constexpr Layout InEveryVariant[] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss),
-                                            WithZwo(LayoutIn(Spelling::Standard), Spelling::Standard),
-                                            WithZwo(LayoutIn(Spelling::Swiss), Spelling::Swiss)};
+inline constexpr Layout InEveryVariant[4] = {LayoutIn(Spelling::Standard), LayoutIn(Spelling::Swiss),
+                                             WithZwo(LayoutIn(Spelling::Standard), Spelling::Standard),
+                                             WithZwo(LayoutIn(Spelling::Swiss), Spelling::Swiss)};
 
 // The variant of the words that options ask for: an index into InEveryVariant.
 constexpr int VariantOf(const Options &options) {
@@ -56,9 +56,27 @@ inline Written Capitalized(Written written, char *begin, const Options &options)
     return written;
 }
 
+// The short results (fast_path.h) of the window's lines, by value, then by the
+// variant of the words (InEveryVariant's order); filled in lines.cpp, and hidden,
+// so that it is read without a look-up in the table of global offsets.
+[[gnu::visibility("hidden")]] extern const std::array<std::array<Slot, 4>, 100> ShortLines;
+
+// The window's lines of text when it is one or two digits, from their short
+// results, in every variant and capitalized as options ask; end nullptr for any other text.
+[[gnu::always_inline]] inline Written WriteShortLines(std::string_view text, Room room, const Options &options) {
+    const int value = ShortValue(text);
+    if (value < 0)
+        return {nullptr, false};
+    return Capitalized(WriteShort(ShortLines[value][VariantOf(options)], room), room.begin(), options);
+}
+
+// The window's lines of any other text.
+Written WriteLongerLines(std::string_view text, Room room, const Options &options);
+
 // The window's lines.
 inline Written WriteLines(std::string_view text, Room room, const Options &options) {
-    return Capitalized(WriteText(LinesLayout(options), text, room), room.begin(), options);
+    const Written written = WriteShortLines(text, room, options);
+    return written.end != nullptr ? written : WriteLongerLines(text, room, options);
 }
 
 // The one-line forms, which read their text strictly (strict.h): the dictionary layout,
@@ -78,11 +96,18 @@ Written WriteAmount(std::string_view text, Room room, const Options &options);
 // Words read back to digits.
 Written WriteNumber(std::string_view words, Room room, const Options &options);
 
+// The result that was written to buffer.
+inline belvrano::Result ResultIn(Written written, const belvrano::Buffer &buffer) {
+    return {written.ok, std::string_view(buffer.bytes, static_cast<std::size_t>(written.end - buffer.bytes))};
+}
+
+// The window's lines of a text that is not one or two digits, as the result in buffer.
+belvrano::Result LongerLinesResult(std::string_view text, belvrano::Buffer &buffer, const Options &options);
+
 // The result of form for text, written to buffer.
 inline belvrano::Result ResultOf(TextForm form, std::string_view text, belvrano::Buffer &buffer,
                                  const Options &options) {
-    const Written written = form(text, Room(buffer), options);
-    return {written.ok, std::string_view(buffer.bytes, static_cast<std::size_t>(written.end - buffer.bytes))};
+    return ResultIn(form(text, Room(buffer), options), buffer);
 }
 
 }  // namespace number

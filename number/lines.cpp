@@ -11,12 +11,38 @@ constexpr Layout LayoutIn(Spelling spelling) {
 
 }  // namespace
 
+constexpr std::array<std::array<Slot, 4>, 100> ShortLines = [] {
+    std::array<std::array<Slot, 4>, 100> table{};
+    for (int variant = 0; variant < 4; ++variant) {
+        const ShortResults results = MakeShortResults(InEveryVariant<LayoutIn>[variant]);
+        for (int value = 0; value < 100; ++value)
+            table[value][variant] = results[value];
+    }
+    return table;
+}();
+
 const Layout &LinesLayout(Spelling spelling) {
     return InEveryVariant<LayoutIn>[spelling == Spelling::Swiss];
 }
 
 const Layout &LinesLayout(const Options &options) {
     return InEveryVariant<LayoutIn>[VariantOf(options)];
+}
+
+namespace {
+
+[[gnu::always_inline]] inline Written LongerLines(std::string_view text, Room room, const Options &options) {
+    return Capitalized(WriteText(LinesLayout(options), text, room), room.begin(), options);
+}
+
+}  // namespace
+
+Written WriteLongerLines(std::string_view text, Room room, const Options &options) {
+    return LongerLines(text, room, options);
+}
+
+belvrano::Result LongerLinesResult(std::string_view text, belvrano::Buffer &buffer, const Options &options) {
+    return ResultIn(LongerLines(text, Room(buffer), options), buffer);
 }
 
 void NumberToWords(WordingState &state, std::string_view text, const LineSink &sink) {

@@ -139,6 +139,93 @@ TEST(Core, DigitsOnlyAreWordedAsTheFormWordsTheirText) {
     }
 }
 
+// The window's lines of a text as the general path writes them: its digits read
+// by the reader, every piece through the line assembly, then capitalized as asked.
+forms::Line GeneralLines(std::string_view text, const belvrano::Options &options) {
+    const number::Layout &layout = number::LinesLayout(options);
+    number::Digits digits;
+    number::ReadDigits(text, digits);
+    belvrano::Buffer buffer;
+    number::LineBuffer lines(number::Room(buffer), layout.lineLength);
+    if (digits.count == 0 || digits.tooMany) {
+        number::LayMessage(digits.count == 0 ? layout.noDigit : layout.tooMany, lines);
+        return {false, std::string(buffer.bytes, lines.End())};
+    }
+    number::LayDigits(layout, digits.bytes.data(), digits.count, lines);
+    const number::Written written = number::Capitalized({lines.End(), true}, buffer.bytes, options);
+    return {true, std::string(buffer.bytes, written.end)};
+}
+
+// Texts of one or two digits are looked up whole in a table: every text of one
+// or two bytes, every one of three digits, and short digits between the marks
+// that the reader skips give the general path's bytes and status, in every
+// variant of the options that the window's lines read, by the library's entry
+// and by the filter's.
+TEST(Core, ShortTextsGiveTheGeneralPathsBytes) {
+    std::vector<std::string> texts;
+    for (int first = 0; first < 256; ++first) {
+        texts.push_back(std::string(1, static_cast<char>(first)));
+        for (int second = 0; second < 256; ++second)
+            texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+    }
+    for (int value = 0; value < 1000; ++value) {
+        const std::string digits = std::to_string(value);
+        texts.push_back(std::string(3 - digits.size(), '0') + digits);
+    }
+    for (const std::string &mark :
+         {std::string(" "), std::string("'"), std::string("."), std::string("-"), std::string("x"),
+          std::string("\xc3\xa4"), std::string("\n"), std::string("\xff"), std::string(1, '\0')}) {
+        for (int value = 0; value < 100; ++value) {
+            for (const std::string &digits : {std::to_string(value), "0" + std::to_string(value)}) {
+                texts.push_back(mark + digits);
+                texts.push_back(digits + mark);
+                texts.push_back(digits.substr(0, 1) + mark + digits.substr(1));
+            }
+        }
+    }
+    for (const Spelling spelling : {Spelling::Standard, Spelling::Swiss}) {
+        for (const bool zwo : {false, true}) {
+            for (const bool capital : {false, true}) {
+                belvrano::Options options = forms::OptionsOf(spelling);
+                options.zwo = zwo;
+                options.capital = capital;
+                for (const std::string &text : texts) {
+                    const forms::Line expected = GeneralLines(text, options);
+                    const forms::Line lines = forms::Run(belvrano::NumberLines, text, options);
+                    ASSERT_EQ(lines.text, expected.text) << text;
+                    ASSERT_EQ(lines.ok, expected.ok) << text;
+                    belvrano::Buffer buffer;
+                    const number::Written written = number::WriteLines(text, number::Room(buffer), options);
+                    ASSERT_EQ(std::string(buffer.bytes, written.end), expected.text) << text;
+                    ASSERT_EQ(written.ok, expected.ok) << text;
+                }
+            }
+        }
+    }
+}
+
+// A text of digits up to 32 bytes long is checked and copied in words that
+// overlap: at every place of every size, a byte that is no digit (or a digit)
+// gives the general path's bytes and status.
+TEST(Core, DigitTextsOfEverySizeGiveTheGeneralPathsBytes) {
+    const belvrano::Options options;
+    for (std::size_t size = 1; size <= 40; ++size) {
+        std::string digits;
+        for (std::size_t at = 0; at < size; ++at)
+            digits += static_cast<char>('1' + (at * 7) % 9);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char other : {'/', ':', ' ', '\0', '\xff', '\xb0', '\x3a', '\x2f', 'a', '0'}) {
+                std::string text = digits;
+                text[at] = other;
+                const forms::Line expected = GeneralLines(text, options);
+                const forms::Line lines = forms::Run(belvrano::NumberLines, text, options);
+                ASSERT_EQ(lines.text, expected.text) << text;
+                ASSERT_EQ(lines.ok, expected.ok) << text;
+            }
+        }
+    }
+}
+
 // A form writes at most Buffer::MaxSize bytes of result and touches at most Slack bytes behind them,
 // for the longest words there are and for reasons that quote long texts full of escapes.
 TEST(Core, NoFormWritesPastItsRoom) {
