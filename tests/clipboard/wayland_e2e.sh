@@ -99,7 +99,8 @@ offer() {
 if [[ $PARTNER == x ]]; then
     xmessage -name Nachbar -title Nachbar 'Ein anderes Programm' >"$DESKTOP_DIR/xmessage.log" 2>&1 &
     desktop_track $!
-    desktop_poll "$DESKTOP_TIMEOUT" _desktop_window_found '^Nachbar$' ||
+    partner_shown() { [[ -n $(desktop_find_window '^Nachbar$') ]]; }
+    desktop_poll "$DESKTOP_TIMEOUT" partner_shown ||
         desktop_fail "no window named 'Nachbar': $(cat "$DESKTOP_DIR/xmessage.log")"
 else
     WAYLAND_DEBUG=1 weston-flower >"$DESKTOP_DIR/flower.log" 2>&1 &
